@@ -1,0 +1,46 @@
+#pragma once
+
+#include "LaunchError.h"
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <string>
+
+// A parsed JSON document that remembers the line of every member and element, so that the
+// launcher's messages about descriptors and levels can name the line a user has to fix.
+// Paths are JSON pointers ("/classes/0/parent"); a member's line is the line of its key.
+class FJsonWithLines
+{
+public:
+	// Reads and parses a file. On failure returns false with Error naming the file (and line).
+	bool LoadFile(const std::string& Path, FLaunchError& Error);
+	// Parses text; File is used only to name the source in errors.
+	bool Parse(const std::string& Text, const std::string& File, FLaunchError& Error);
+
+	const nlohmann::ordered_json& Root() const
+	{
+		return Document;
+	}
+	const std::string& File() const
+	{
+		return FileName;
+	}
+
+	// The line of the value at Path, or of the nearest enclosing value that has one.
+	int LineOf(const std::string& Path) const;
+
+	// An error at the value Path points to.
+	FLaunchError ErrorAt(const std::string& Path, const std::string& Message) const
+	{
+		return FLaunchError{FileName, LineOf(Path), Message};
+	}
+
+	static std::string ChildPath(const std::string& Parent, const std::string& Key);
+	static std::string ChildPath(const std::string& Parent, size_t Index);
+
+private:
+	nlohmann::ordered_json Document;
+	std::string FileName;
+	std::map<std::string, int> Lines;
+};
