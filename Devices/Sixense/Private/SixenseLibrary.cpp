@@ -52,6 +52,7 @@ std::string EnvironmentValue(const char* Name)
 
 // Caller holds the device mutex.
 bool LoadSourceLocked(FSixenseDevice& State, const std::string& Path)
+try
 {
 	State.bHasLastError = false;
 	State.LastError.clear();
@@ -71,6 +72,15 @@ bool LoadSourceLocked(FSixenseDevice& State, const std::string& Path)
 	State.bHasLastError = true;
 	State.LastError = Error;
 	PalvineDevice_ReportError(Error.c_str());
+	return false;
+}
+catch (...)
+{
+	// Out of memory while keeping the error text: still report something and track nothing.
+	State.Playback.Reset();
+	State.Source = ESixenseSource::Unusable;
+	State.bHasLastError = false;
+	PalvineDevice_ReportError("motion-controller recording: out of memory");
 	return false;
 }
 
@@ -116,7 +126,14 @@ struct FLoadTimeRead
 {
 	FLoadTimeRead()
 	{
-		ReadPlaybackVariable();
+		try
+		{
+			ReadPlaybackVariable();
+		}
+		catch (...)
+		{
+			PalvineDevice_ReportError("SIXENSE_PLAYBACK: out of memory");
+		}
 	}
 };
 const FLoadTimeRead GLoadTimeRead;
@@ -124,8 +141,16 @@ const FLoadTimeRead GLoadTimeRead;
 
 extern "C" int32_t sixenseInit(void)
 {
-	ReadPlaybackVariable();
-	return InitResult();
+	try
+	{
+		ReadPlaybackVariable();
+		return InitResult();
+	}
+	catch (...)
+	{
+		PalvineDevice_ReportError("SIXENSE_PLAYBACK: out of memory");
+		return -1;
+	}
 }
 
 extern "C" int32_t sixenseGetAllNewestData(FSixenseFrameRecord* Frame)
@@ -172,7 +197,14 @@ extern "C" int32_t sixenseSimLoadPlayback(const char* Path)
 {
 	FSixenseDevice& State = Device();
 	std::lock_guard<std::mutex> Lock(State.Mutex);
-	return LoadSourceLocked(State, Path ? std::string(Path) : std::string()) ? 1 : 0;
+	try
+	{
+		return LoadSourceLocked(State, Path ? std::string(Path) : std::string()) ? 1 : 0;
+	}
+	catch (...)
+	{
+		return 0;
+	}
 }
 
 extern "C" const char* sixenseSimGetLastError(void)
