@@ -1,0 +1,22 @@
+#pragma once
+
+// Program-wide state of the engine.
+
+#include "CoreTypes.h"
+
+// The game's name, the game-agnostic flag and the engine directory override: defined by the
+// primary game module; Core gives weak defaults so that programs without one still link.
+extern TCHAR GInternalGameName[64];
+extern bool GIsGameAgnosticExe;
+extern const TCHAR* GForeignEngineDir;
+
+// The game thread: the thread that initialised the engine (set by engine pre-initialisation).
+extern uint32 GGameThreadId;
+extern bool GIsGameThreadIdInitialized;
+// True on the game thread, and on any thread before the game thread is known.
+bool IsInGameThread();
+
+// Set to leave the main loop at the end of the frame (Ctrl-C, -Frames=N reached).
+extern bool GIsRequestingExit;
+extern bool GIsRunning;
+extern uint64 GFrameCounter;
