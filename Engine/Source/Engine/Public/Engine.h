@@ -1,0 +1,21 @@
+// The engine's public surface in one include.
+#pragma once
+
+#include "CoreUObject.h"
+#include "EngineBaseTypes.h"
+#include "InputCoreTypes.h"
+#include "IHeadMountedDisplay.h"
+#include "EngineObservers.h"
+#include "EngineSetup.h"
+#include "Engine/Engine.h"
+#include "Engine/World.h"
+#include "Engine/Texture2D.h"
+#include "GameFramework/Actor.h"
+#include "GameFramework/PlayerController.h"
+#include "GameFramework/PlayerInput.h"
+#include "Components/ActorComponent.h"
+#include "Components/InputComponent.h"
+#include "Kismet/GameplayStatics.h"
+#include "LandscapeProxy.h"
+#include "Landscape.h"
+#include "Framework/Application/SlateApplication.h"
