@@ -44,6 +44,7 @@ void ApplySettings(const FConnection& Connection, FFrameContent& Content)
 
 FConnection::FConnection()
 {
+	Retired.reserve(RetiredFrameLimit);
 	FLeapDevice::Get().AddConnection();
 }
 
@@ -79,10 +80,27 @@ void FLeapDevice::Update(FConnection& Connection)
 	}
 	const int32_t Slot = (Connection.Newest + 1) % FrameHistorySize;
 	std::shared_ptr<FFrameBlock>& Block = Connection.History[static_cast<size_t>(Slot)];
-	// The oldest frame's storage is refilled in place unless someone still holds that frame.
+	// The oldest frame's storage is refilled in place unless someone still holds that frame; then a
+	// retired frame that nobody holds any more serves, and only failing that a new one is made.
 	if (!Block || Block.use_count() != 1)
 	{
-		Block = std::make_shared<FFrameBlock>();
+		std::shared_ptr<FFrameBlock> Free;
+		auto& Retired = Connection.Retired;
+		for (size_t Index = 0; Index < Retired.size(); ++Index)
+		{
+			if (Retired[Index].use_count() == 1)
+			{
+				Free = std::move(Retired[Index]);
+				Retired[Index] = std::move(Retired.back());
+				Retired.pop_back();
+				break;
+			}
+		}
+		if (Block && Retired.size() < RetiredFrameLimit)
+		{
+			Retired.push_back(std::move(Block));
+		}
+		Block = Free ? std::move(Free) : std::make_shared<FFrameBlock>();
 	}
 	Block->Id = NextFrameId++;
 	Block->Timestamp = static_cast<int64_t>(std::llround(Now * 1.0e6));

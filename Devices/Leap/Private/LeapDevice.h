@@ -15,6 +15,7 @@
 namespace Leap::Impl
 {
 constexpr int32_t FrameHistorySize = 60;
+constexpr size_t RetiredFrameLimit = 8;
 
 // One controller connection: its settings and the frames it has taken, newest last.
 struct FConnection
@@ -27,6 +28,9 @@ struct FConnection
 	int32_t PolicyFlags = 0;
 	uint32_t EnabledGestures = 0; // one bit per gesture type number
 	std::array<std::shared_ptr<FFrameBlock>, FrameHistorySize> History;
+	// Frames that left the history while still held elsewhere; their storage is taken again once
+	// they are let go, so that a held frame does not cost a new one every time round.
+	std::vector<std::shared_ptr<FFrameBlock>> Retired;
 	int32_t Newest = -1;
 	int32_t Kept = 0;
 	double LastTime = 0.0;

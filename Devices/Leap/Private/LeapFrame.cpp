@@ -6,9 +6,22 @@ namespace Leap
 {
 using namespace Impl;
 
-bool Frame::isValid() const { return FAccess::BlockOf(*this) != nullptr; }
-int64_t Frame::id() const { const FFrameBlock* B = FAccess::BlockOf(*this); return B ? B->Id : -1; }
-int64_t Frame::timestamp() const { const FFrameBlock* B = FAccess::BlockOf(*this); return B ? B->Timestamp : 0; }
+bool Frame::isValid() const
+{
+	return FAccess::BlockOf(*this) != nullptr;
+}
+
+int64_t Frame::id() const
+{
+	const FFrameBlock* B = FAccess::BlockOf(*this);
+	return B ? B->Id : -1;
+}
+
+int64_t Frame::timestamp() const
+{
+	const FFrameBlock* B = FAccess::BlockOf(*this);
+	return B ? B->Timestamp : 0;
+}
 
 HandList Frame::hands() const
 {
@@ -75,12 +88,40 @@ const FBoxRecord* Record(const InteractionBox& Object)
 }
 } // namespace
 
-bool Gesture::isValid() const { return Record(*this) != nullptr; }
-int32_t Gesture::id() const { const FGestureRecord* R = Record(*this); return R ? R->Id : -1; }
-Gesture::Type Gesture::type() const { const FGestureRecord* R = Record(*this); return R ? static_cast<Type>(R->Type) : TYPE_INVALID; }
-Gesture::State Gesture::state() const { const FGestureRecord* R = Record(*this); return R ? static_cast<State>(R->State) : STATE_INVALID; }
-int64_t Gesture::duration() const { const FGestureRecord* R = Record(*this); return R ? R->Duration : 0; }
-float Gesture::durationSeconds() const { const FGestureRecord* R = Record(*this); return R ? R->DurationSeconds : 0.0f; }
+bool Gesture::isValid() const
+{
+	return Record(*this) != nullptr;
+}
+
+int32_t Gesture::id() const
+{
+	const FGestureRecord* R = Record(*this);
+	return R ? R->Id : -1;
+}
+
+Gesture::Type Gesture::type() const
+{
+	const FGestureRecord* R = Record(*this);
+	return R ? static_cast<Type>(R->Type) : TYPE_INVALID;
+}
+
+Gesture::State Gesture::state() const
+{
+	const FGestureRecord* R = Record(*this);
+	return R ? static_cast<State>(R->State) : STATE_INVALID;
+}
+
+int64_t Gesture::duration() const
+{
+	const FGestureRecord* R = Record(*this);
+	return R ? R->Duration : 0;
+}
+
+float Gesture::durationSeconds() const
+{
+	const FGestureRecord* R = Record(*this);
+	return R ? R->DurationSeconds : 0.0f;
+}
 
 Frame Gesture::frame() const
 {
@@ -105,19 +146,49 @@ bool Gesture::operator==(const Gesture& Other) const
 	return isValid() && FAccess::BlockOf(*this) == FAccess::BlockOf(Other) && Index == Other.Index;
 }
 
-int GestureList::count() const { return Count; }
-bool GestureList::isEmpty() const { return Count == 0; }
+int GestureList::count() const
+{
+	return Count;
+}
+
+bool GestureList::isEmpty() const
+{
+	return Count == 0;
+}
 
 Gesture GestureList::operator[](int Position) const
 {
 	return FAccess::MakeEntity<Gesture>(FAccess::ElementOf(*this, Position));
 }
 
-bool InteractionBox::isValid() const { return Record(*this) != nullptr; }
-Vector InteractionBox::center() const { const FBoxRecord* R = Record(*this); return R ? R->Center : Vector(); }
-float InteractionBox::width() const { const FBoxRecord* R = Record(*this); return R ? R->Width : 0.0f; }
-float InteractionBox::height() const { const FBoxRecord* R = Record(*this); return R ? R->Height : 0.0f; }
-float InteractionBox::depth() const { const FBoxRecord* R = Record(*this); return R ? R->Depth : 0.0f; }
+bool InteractionBox::isValid() const
+{
+	return Record(*this) != nullptr;
+}
+
+Vector InteractionBox::center() const
+{
+	const FBoxRecord* R = Record(*this);
+	return R ? R->Center : Vector();
+}
+
+float InteractionBox::width() const
+{
+	const FBoxRecord* R = Record(*this);
+	return R ? R->Width : 0.0f;
+}
+
+float InteractionBox::height() const
+{
+	const FBoxRecord* R = Record(*this);
+	return R ? R->Height : 0.0f;
+}
+
+float InteractionBox::depth() const
+{
+	const FBoxRecord* R = Record(*this);
+	return R ? R->Depth : 0.0f;
+}
 
 namespace
 {

@@ -144,23 +144,106 @@ FMotionShares SharesOf(const FHandMotion& Motion)
 }
 } // namespace
 
-bool Hand::isValid() const { return Record(*this) != nullptr; }
-int32_t Hand::id() const { const FHandRecord* R = Record(*this); return R ? R->Id : -1; }
-bool Hand::isLeft() const { const FHandRecord* R = Record(*this); return R ? R->bIsLeft : false; }
-bool Hand::isRight() const { const FHandRecord* R = Record(*this); return R ? !R->bIsLeft : false; }
-Vector Hand::palmPosition() const { const FHandRecord* R = Record(*this); return R ? R->PalmPosition : Vector(); }
-Vector Hand::stabilizedPalmPosition() const { const FHandRecord* R = Record(*this); return R ? R->StabilizedPalmPosition : Vector(); }
-Vector Hand::palmVelocity() const { const FHandRecord* R = Record(*this); return R ? R->PalmVelocity : Vector(); }
-Vector Hand::palmNormal() const { const FHandRecord* R = Record(*this); return R ? R->PalmNormal : Vector(); }
-Vector Hand::direction() const { const FHandRecord* R = Record(*this); return R ? R->Direction : Vector(); }
-float Hand::palmWidth() const { const FHandRecord* R = Record(*this); return R ? R->PalmWidth : 0.0f; }
-Matrix Hand::basis() const { const FHandRecord* R = Record(*this); return R ? R->Basis : Matrix(); }
-Vector Hand::sphereCenter() const { const FHandRecord* R = Record(*this); return R ? R->SphereCenter : Vector(); }
-float Hand::sphereRadius() const { const FHandRecord* R = Record(*this); return R ? R->SphereRadius : 0.0f; }
-float Hand::grabStrength() const { const FHandRecord* R = Record(*this); return R ? R->GrabStrength : 0.0f; }
-float Hand::pinchStrength() const { const FHandRecord* R = Record(*this); return R ? R->PinchStrength : 0.0f; }
-float Hand::confidence() const { const FHandRecord* R = Record(*this); return R ? R->Confidence : 0.0f; }
-float Hand::timeVisible() const { const FHandRecord* R = Record(*this); return R ? R->TimeVisible : 0.0f; }
+bool Hand::isValid() const
+{
+	return Record(*this) != nullptr;
+}
+
+int32_t Hand::id() const
+{
+	const FHandRecord* R = Record(*this);
+	return R ? R->Id : -1;
+}
+
+bool Hand::isLeft() const
+{
+	const FHandRecord* R = Record(*this);
+	return R ? R->bIsLeft : false;
+}
+
+bool Hand::isRight() const
+{
+	const FHandRecord* R = Record(*this);
+	return R ? !R->bIsLeft : false;
+}
+
+Vector Hand::palmPosition() const
+{
+	const FHandRecord* R = Record(*this);
+	return R ? R->PalmPosition : Vector();
+}
+
+Vector Hand::stabilizedPalmPosition() const
+{
+	const FHandRecord* R = Record(*this);
+	return R ? R->StabilizedPalmPosition : Vector();
+}
+
+Vector Hand::palmVelocity() const
+{
+	const FHandRecord* R = Record(*this);
+	return R ? R->PalmVelocity : Vector();
+}
+
+Vector Hand::palmNormal() const
+{
+	const FHandRecord* R = Record(*this);
+	return R ? R->PalmNormal : Vector();
+}
+
+Vector Hand::direction() const
+{
+	const FHandRecord* R = Record(*this);
+	return R ? R->Direction : Vector();
+}
+
+float Hand::palmWidth() const
+{
+	const FHandRecord* R = Record(*this);
+	return R ? R->PalmWidth : 0.0f;
+}
+
+Matrix Hand::basis() const
+{
+	const FHandRecord* R = Record(*this);
+	return R ? R->Basis : Matrix();
+}
+
+Vector Hand::sphereCenter() const
+{
+	const FHandRecord* R = Record(*this);
+	return R ? R->SphereCenter : Vector();
+}
+
+float Hand::sphereRadius() const
+{
+	const FHandRecord* R = Record(*this);
+	return R ? R->SphereRadius : 0.0f;
+}
+
+float Hand::grabStrength() const
+{
+	const FHandRecord* R = Record(*this);
+	return R ? R->GrabStrength : 0.0f;
+}
+
+float Hand::pinchStrength() const
+{
+	const FHandRecord* R = Record(*this);
+	return R ? R->PinchStrength : 0.0f;
+}
+
+float Hand::confidence() const
+{
+	const FHandRecord* R = Record(*this);
+	return R ? R->Confidence : 0.0f;
+}
+
+float Hand::timeVisible() const
+{
+	const FHandRecord* R = Record(*this);
+	return R ? R->TimeVisible : 0.0f;
+}
 
 Arm Hand::arm() const
 {
@@ -235,11 +318,34 @@ bool Hand::operator==(const Hand& Other) const
 	return isValid() && FAccess::BlockOf(*this) == FAccess::BlockOf(Other) && Index == Other.Index;
 }
 
-bool Arm::isValid() const { return Record(*this) != nullptr; }
-float Arm::width() const { const FHandRecord* R = Record(*this); return R ? R->Arm.Width : 0.0f; }
-Matrix Arm::basis() const { const FHandRecord* R = Record(*this); return R ? R->Arm.Basis : Matrix(); }
-Vector Arm::elbowPosition() const { const FHandRecord* R = Record(*this); return R ? R->Arm.ElbowPosition : Vector(); }
-Vector Arm::wristPosition() const { const FHandRecord* R = Record(*this); return R ? R->Arm.WristPosition : Vector(); }
+bool Arm::isValid() const
+{
+	return Record(*this) != nullptr;
+}
+
+float Arm::width() const
+{
+	const FHandRecord* R = Record(*this);
+	return R ? R->Arm.Width : 0.0f;
+}
+
+Matrix Arm::basis() const
+{
+	const FHandRecord* R = Record(*this);
+	return R ? R->Arm.Basis : Matrix();
+}
+
+Vector Arm::elbowPosition() const
+{
+	const FHandRecord* R = Record(*this);
+	return R ? R->Arm.ElbowPosition : Vector();
+}
+
+Vector Arm::wristPosition() const
+{
+	const FHandRecord* R = Record(*this);
+	return R ? R->Arm.WristPosition : Vector();
+}
 
 Vector Arm::direction() const
 {
@@ -280,8 +386,15 @@ Hand Extreme(const HandList& List, KeyT Key)
 }
 } // namespace
 
-int HandList::count() const { return Count; }
-bool HandList::isEmpty() const { return Count == 0; }
+int HandList::count() const
+{
+	return Count;
+}
+
+bool HandList::isEmpty() const
+{
+	return Count == 0;
+}
 
 Hand HandList::operator[](int Position) const
 {

@@ -60,16 +60,64 @@ FPoint Distort(const FImageRecord& R, FPoint Slopes)
 }
 } // namespace
 
-bool Image::isValid() const { return Record(*this) != nullptr; }
-int32_t Image::id() const { const FImageRecord* R = Record(*this); return R ? R->Id : -1; }
-int Image::width() const { const FImageRecord* R = Record(*this); return R ? R->Width : 0; }
-int Image::height() const { const FImageRecord* R = Record(*this); return R ? R->Height : 0; }
-int Image::distortionWidth() const { const FImageRecord* R = Record(*this); return R ? R->DistortionWidth : 0; }
-int Image::distortionHeight() const { const FImageRecord* R = Record(*this); return R ? R->DistortionHeight : 0; }
-float Image::rayOffsetX() const { const FImageRecord* R = Record(*this); return R ? R->RayOffsetX : 0.0f; }
-float Image::rayOffsetY() const { const FImageRecord* R = Record(*this); return R ? R->RayOffsetY : 0.0f; }
-float Image::rayScaleX() const { const FImageRecord* R = Record(*this); return R ? R->RayScaleX : 0.0f; }
-float Image::rayScaleY() const { const FImageRecord* R = Record(*this); return R ? R->RayScaleY : 0.0f; }
+bool Image::isValid() const
+{
+	return Record(*this) != nullptr;
+}
+
+int32_t Image::id() const
+{
+	const FImageRecord* R = Record(*this);
+	return R ? R->Id : -1;
+}
+
+int Image::width() const
+{
+	const FImageRecord* R = Record(*this);
+	return R ? R->Width : 0;
+}
+
+int Image::height() const
+{
+	const FImageRecord* R = Record(*this);
+	return R ? R->Height : 0;
+}
+
+int Image::distortionWidth() const
+{
+	const FImageRecord* R = Record(*this);
+	return R ? R->DistortionWidth : 0;
+}
+
+int Image::distortionHeight() const
+{
+	const FImageRecord* R = Record(*this);
+	return R ? R->DistortionHeight : 0;
+}
+
+float Image::rayOffsetX() const
+{
+	const FImageRecord* R = Record(*this);
+	return R ? R->RayOffsetX : 0.0f;
+}
+
+float Image::rayOffsetY() const
+{
+	const FImageRecord* R = Record(*this);
+	return R ? R->RayOffsetY : 0.0f;
+}
+
+float Image::rayScaleX() const
+{
+	const FImageRecord* R = Record(*this);
+	return R ? R->RayScaleX : 0.0f;
+}
+
+float Image::rayScaleY() const
+{
+	const FImageRecord* R = Record(*this);
+	return R ? R->RayScaleY : 0.0f;
+}
 
 const unsigned char* Image::data() const
 {
@@ -131,8 +179,15 @@ Vector Image::rectify(const Vector& Pixel) const
 	return Vector(Slopes.X, Slopes.Y, 0.0f);
 }
 
-int ImageList::count() const { return Count; }
-bool ImageList::isEmpty() const { return Count == 0; }
+int ImageList::count() const
+{
+	return Count;
+}
+
+bool ImageList::isEmpty() const
+{
+	return Count == 0;
+}
 
 Image ImageList::operator[](int Position) const
 {

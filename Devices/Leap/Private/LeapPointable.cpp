@@ -42,9 +42,18 @@ ResultT Extreme(const ListT& List, KeyT Key)
 	return FAccess::MakeEntity<ResultT>(Best);
 }
 
-float LeftKey(const FPointableRecord& R) { return R.TipPosition.x; }
-float RightKey(const FPointableRecord& R) { return -R.TipPosition.x; }
-float FrontKey(const FPointableRecord& R) { return R.TipPosition.z; }
+float LeftKey(const FPointableRecord& R)
+{
+	return R.TipPosition.x;
+}
+float RightKey(const FPointableRecord& R)
+{
+	return -R.TipPosition.x;
+}
+float FrontKey(const FPointableRecord& R)
+{
+	return R.TipPosition.z;
+}
 
 template <typename ListT>
 ListT Appended(const ListT& List, const ListT& Other)
@@ -68,21 +77,89 @@ ListT ExtendedOf(const ListT& List)
 }
 } // namespace
 
-bool Pointable::isValid() const { return Record(*this) != nullptr; }
-int32_t Pointable::id() const { const FPointableRecord* R = Record(*this); return R ? R->Id : -1; }
-bool Pointable::isFinger() const { const FPointableRecord* R = Record(*this); return R ? !R->bIsTool : false; }
-bool Pointable::isTool() const { const FPointableRecord* R = Record(*this); return R ? R->bIsTool : false; }
-bool Pointable::isExtended() const { const FPointableRecord* R = Record(*this); return R ? R->bIsExtended : false; }
-Vector Pointable::tipPosition() const { const FPointableRecord* R = Record(*this); return R ? R->TipPosition : Vector(); }
-Vector Pointable::stabilizedTipPosition() const { const FPointableRecord* R = Record(*this); return R ? R->StabilizedTipPosition : Vector(); }
-Vector Pointable::tipVelocity() const { const FPointableRecord* R = Record(*this); return R ? R->TipVelocity : Vector(); }
-Vector Pointable::direction() const { const FPointableRecord* R = Record(*this); return R ? R->Direction : Vector(); }
-float Pointable::length() const { const FPointableRecord* R = Record(*this); return R ? R->Length : 0.0f; }
-float Pointable::width() const { const FPointableRecord* R = Record(*this); return R ? R->Width : 0.0f; }
-float Pointable::timeVisible() const { const FPointableRecord* R = Record(*this); return R ? R->TimeVisible : 0.0f; }
+bool Pointable::isValid() const
+{
+	return Record(*this) != nullptr;
+}
+
+int32_t Pointable::id() const
+{
+	const FPointableRecord* R = Record(*this);
+	return R ? R->Id : -1;
+}
+
+bool Pointable::isFinger() const
+{
+	const FPointableRecord* R = Record(*this);
+	return R ? !R->bIsTool : false;
+}
+
+bool Pointable::isTool() const
+{
+	const FPointableRecord* R = Record(*this);
+	return R ? R->bIsTool : false;
+}
+
+bool Pointable::isExtended() const
+{
+	const FPointableRecord* R = Record(*this);
+	return R ? R->bIsExtended : false;
+}
+
+Vector Pointable::tipPosition() const
+{
+	const FPointableRecord* R = Record(*this);
+	return R ? R->TipPosition : Vector();
+}
+
+Vector Pointable::stabilizedTipPosition() const
+{
+	const FPointableRecord* R = Record(*this);
+	return R ? R->StabilizedTipPosition : Vector();
+}
+
+Vector Pointable::tipVelocity() const
+{
+	const FPointableRecord* R = Record(*this);
+	return R ? R->TipVelocity : Vector();
+}
+
+Vector Pointable::direction() const
+{
+	const FPointableRecord* R = Record(*this);
+	return R ? R->Direction : Vector();
+}
+
+float Pointable::length() const
+{
+	const FPointableRecord* R = Record(*this);
+	return R ? R->Length : 0.0f;
+}
+
+float Pointable::width() const
+{
+	const FPointableRecord* R = Record(*this);
+	return R ? R->Width : 0.0f;
+}
+
+float Pointable::timeVisible() const
+{
+	const FPointableRecord* R = Record(*this);
+	return R ? R->TimeVisible : 0.0f;
+}
+
 // Nothing that is not tracked touches: an invalid pointable sits at the far edge of the hovering zone.
-float Pointable::touchDistance() const { const FPointableRecord* R = Record(*this); return R ? R->TouchDistance : 1.0f; }
-Pointable::Zone Pointable::touchZone() const { const FPointableRecord* R = Record(*this); return R ? static_cast<Zone>(R->TouchZone) : ZONE_NONE; }
+float Pointable::touchDistance() const
+{
+	const FPointableRecord* R = Record(*this);
+	return R ? R->TouchDistance : 1.0f;
+}
+
+Pointable::Zone Pointable::touchZone() const
+{
+	const FPointableRecord* R = Record(*this);
+	return R ? static_cast<Zone>(R->TouchZone) : ZONE_NONE;
+}
 
 Frame Pointable::frame() const
 {
@@ -132,44 +209,174 @@ Tool::Tool(const Pointable& Source)
 	}
 }
 
-bool Bone::isValid() const { return Record(*this) != nullptr; }
-Vector Bone::prevJoint() const { const FBoneRecord* R = Record(*this); return R ? R->PrevJoint : Vector(); }
-Vector Bone::nextJoint() const { const FBoneRecord* R = Record(*this); return R ? R->NextJoint : Vector(); }
-Vector Bone::center() const { const FBoneRecord* R = Record(*this); return R ? (R->PrevJoint + R->NextJoint) * 0.5f : Vector(); }
-Vector Bone::direction() const { const FBoneRecord* R = Record(*this); return R ? (R->NextJoint - R->PrevJoint).normalized() : Vector(); }
-float Bone::length() const { const FBoneRecord* R = Record(*this); return R ? R->PrevJoint.distanceTo(R->NextJoint) : 0.0f; }
-float Bone::width() const { const FBoneRecord* R = Record(*this); return R ? R->Width : 0.0f; }
-Bone::Type Bone::type() const { const FBoneRecord* R = Record(*this); return R ? static_cast<Type>(R->Type) : TYPE_METACARPAL; }
-Matrix Bone::basis() const { const FBoneRecord* R = Record(*this); return R ? R->Basis : Matrix(); }
+bool Bone::isValid() const
+{
+	return Record(*this) != nullptr;
+}
+
+Vector Bone::prevJoint() const
+{
+	const FBoneRecord* R = Record(*this);
+	return R ? R->PrevJoint : Vector();
+}
+
+Vector Bone::nextJoint() const
+{
+	const FBoneRecord* R = Record(*this);
+	return R ? R->NextJoint : Vector();
+}
+
+Vector Bone::center() const
+{
+	const FBoneRecord* R = Record(*this);
+	return R ? (R->PrevJoint + R->NextJoint) * 0.5f : Vector();
+}
+
+Vector Bone::direction() const
+{
+	const FBoneRecord* R = Record(*this);
+	return R ? (R->NextJoint - R->PrevJoint).normalized() : Vector();
+}
+
+float Bone::length() const
+{
+	const FBoneRecord* R = Record(*this);
+	return R ? R->PrevJoint.distanceTo(R->NextJoint) : 0.0f;
+}
+
+float Bone::width() const
+{
+	const FBoneRecord* R = Record(*this);
+	return R ? R->Width : 0.0f;
+}
+
+Bone::Type Bone::type() const
+{
+	const FBoneRecord* R = Record(*this);
+	return R ? static_cast<Type>(R->Type) : TYPE_METACARPAL;
+}
+
+Matrix Bone::basis() const
+{
+	const FBoneRecord* R = Record(*this);
+	return R ? R->Basis : Matrix();
+}
 
 bool Bone::operator==(const Bone& Other) const
 {
 	return isValid() && FAccess::BlockOf(*this) == FAccess::BlockOf(Other) && Index == Other.Index;
 }
 
-int FingerList::count() const { return Count; }
-bool FingerList::isEmpty() const { return Count == 0; }
-Finger FingerList::operator[](int Position) const { return FAccess::MakeEntity<Finger>(FAccess::ElementOf(*this, Position)); }
-Finger FingerList::leftmost() const { return Extreme<Finger>(*this, LeftKey); }
-Finger FingerList::rightmost() const { return Extreme<Finger>(*this, RightKey); }
-Finger FingerList::frontmost() const { return Extreme<Finger>(*this, FrontKey); }
-FingerList& FingerList::append(const FingerList& Other) { return *this = Appended(*this, Other); }
-FingerList FingerList::extended() const { return ExtendedOf(*this); }
+int FingerList::count() const
+{
+	return Count;
+}
 
-int PointableList::count() const { return Count; }
-bool PointableList::isEmpty() const { return Count == 0; }
-Pointable PointableList::operator[](int Position) const { return FAccess::MakeEntity<Pointable>(FAccess::ElementOf(*this, Position)); }
-Pointable PointableList::leftmost() const { return Extreme<Pointable>(*this, LeftKey); }
-Pointable PointableList::rightmost() const { return Extreme<Pointable>(*this, RightKey); }
-Pointable PointableList::frontmost() const { return Extreme<Pointable>(*this, FrontKey); }
-PointableList& PointableList::append(const PointableList& Other) { return *this = Appended(*this, Other); }
-PointableList PointableList::extended() const { return ExtendedOf(*this); }
+bool FingerList::isEmpty() const
+{
+	return Count == 0;
+}
 
-int ToolList::count() const { return Count; }
-bool ToolList::isEmpty() const { return Count == 0; }
-Tool ToolList::operator[](int Position) const { return FAccess::MakeEntity<Tool>(FAccess::ElementOf(*this, Position)); }
-Tool ToolList::leftmost() const { return Extreme<Tool>(*this, LeftKey); }
-Tool ToolList::rightmost() const { return Extreme<Tool>(*this, RightKey); }
-Tool ToolList::frontmost() const { return Extreme<Tool>(*this, FrontKey); }
-ToolList& ToolList::append(const ToolList& Other) { return *this = Appended(*this, Other); }
+Finger FingerList::operator[](int Position) const
+{
+	return FAccess::MakeEntity<Finger>(FAccess::ElementOf(*this, Position));
+}
+
+Finger FingerList::leftmost() const
+{
+	return Extreme<Finger>(*this, LeftKey);
+}
+
+Finger FingerList::rightmost() const
+{
+	return Extreme<Finger>(*this, RightKey);
+}
+
+Finger FingerList::frontmost() const
+{
+	return Extreme<Finger>(*this, FrontKey);
+}
+
+FingerList& FingerList::append(const FingerList& Other)
+{
+	return *this = Appended(*this, Other);
+}
+FingerList FingerList::extended() const
+{
+	return ExtendedOf(*this);
+}
+
+int PointableList::count() const
+{
+	return Count;
+}
+
+bool PointableList::isEmpty() const
+{
+	return Count == 0;
+}
+
+Pointable PointableList::operator[](int Position) const
+{
+	return FAccess::MakeEntity<Pointable>(FAccess::ElementOf(*this, Position));
+}
+
+Pointable PointableList::leftmost() const
+{
+	return Extreme<Pointable>(*this, LeftKey);
+}
+
+Pointable PointableList::rightmost() const
+{
+	return Extreme<Pointable>(*this, RightKey);
+}
+
+Pointable PointableList::frontmost() const
+{
+	return Extreme<Pointable>(*this, FrontKey);
+}
+
+PointableList& PointableList::append(const PointableList& Other)
+{
+	return *this = Appended(*this, Other);
+}
+PointableList PointableList::extended() const
+{
+	return ExtendedOf(*this);
+}
+
+int ToolList::count() const
+{
+	return Count;
+}
+
+bool ToolList::isEmpty() const
+{
+	return Count == 0;
+}
+
+Tool ToolList::operator[](int Position) const
+{
+	return FAccess::MakeEntity<Tool>(FAccess::ElementOf(*this, Position));
+}
+
+Tool ToolList::leftmost() const
+{
+	return Extreme<Tool>(*this, LeftKey);
+}
+
+Tool ToolList::rightmost() const
+{
+	return Extreme<Tool>(*this, RightKey);
+}
+
+Tool ToolList::frontmost() const
+{
+	return Extreme<Tool>(*this, FrontKey);
+}
+
+ToolList& ToolList::append(const ToolList& Other)
+{
+	return *this = Appended(*this, Other);
+}
 } // namespace Leap

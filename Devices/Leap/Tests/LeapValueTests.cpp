@@ -127,19 +127,26 @@ using FLeapValueTest = FLeapTest;
 
 TEST_F(FLeapValueTest, CopiesShareTheEntityAndKeepItAfterTheHistoryMovesOn)
 {
-	const Leap::Frame Frame = Show(MakeTwoHandFrame());
+	// The built-in motion changes every frame, so a held frame that were refilled would show it.
+	Tick(3.0);
+	const Leap::Frame Frame = Controller.frame();
 	const Leap::Hand Hand = Frame.hands()[0];
+	ASSERT_TRUE(Hand.isValid());
+	const int64_t FrameId = Frame.id();
+	const Vector Palm = Hand.palmPosition();
+	const Vector Tip = Hand.fingers()[1].tipPosition();
 	Leap::Hand Copy = Hand;
 	EXPECT_EQ(Copy, Hand);
-	for (int Step = 0; Step < 100; ++Step)
+	for (int Step = 0; Step < 200; ++Step)
 	{
 		Tick();
-		Controller.frame();
+		ASSERT_NE(Controller.frame().hands()[0].palmPosition(), Palm);
 	}
-	EXPECT_FALSE(Controller.frame(99).isValid());
+	EXPECT_FALSE(Controller.frame(60).isValid());
+	EXPECT_EQ(Frame.id(), FrameId);
 	EXPECT_TRUE(Copy.isValid());
-	EXPECT_EQ(Copy.id(), 7);
-	EXPECT_EQ(Copy.palmPosition(), Vector(60.0f, 200.0f, 10.0f));
+	EXPECT_EQ(Copy.palmPosition(), Palm);
+	EXPECT_EQ(Copy.fingers()[1].tipPosition(), Tip);
 	EXPECT_EQ(Copy.frame(), Frame);
 	Copy = Leap::Hand();
 	EXPECT_FALSE(Copy.isValid());
