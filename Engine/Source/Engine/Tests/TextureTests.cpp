@@ -1,5 +1,7 @@
 #include "EngineTest.h"
 
+#include <algorithm>
+
 namespace
 {
 	struct FBadTextureCase
