@@ -156,12 +156,6 @@ void FLeapDevice::PlayNothing(const std::string& Error)
 	++Generation;
 }
 
-void FLeapDevice::SetLastError(const std::string& Error)
-{
-	std::lock_guard<std::mutex> Lock(Mutex);
-	LastError = Error;
-}
-
 std::string FLeapDevice::GetLastError()
 {
 	std::lock_guard<std::mutex> Lock(Mutex);

@@ -56,7 +56,6 @@ public:
 	void PlayTimeline(FTimeline&& Timeline);
 	// After a failed load: frames keep coming, with nothing tracked in them.
 	void PlayNothing(const std::string& Error);
-	void SetLastError(const std::string& Error);
 	std::string GetLastError();
 
 	void SetServiceConnected(bool bConnected);

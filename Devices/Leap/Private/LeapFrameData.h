@@ -243,14 +243,6 @@ struct FAccess
 		return Result;
 	}
 
-	static int32_t ImageCount(const ImageList& List) { return List.Count; }
-
-	template <typename ListT>
-	static int32_t CountOf(const ListT& List)
-	{
-		return List.Count;
-	}
-
 	template <typename ListT>
 	static FElement ElementOf(const ListT& List, int Position)
 	{
@@ -276,7 +268,7 @@ struct FAccess
 		}
 	}
 
-	// The elements of both lists, as a new composed list.
+	// The elements of both lists (or of the left one alone), as a new composed list.
 	template <typename ListT>
 	static std::shared_ptr<FComposedList> Compose(const ListT& Left, const ListT* Right)
 	{

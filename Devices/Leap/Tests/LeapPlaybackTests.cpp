@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 using Leap::Vector;
 
@@ -12,7 +13,8 @@ namespace
 {
 std::string WriteRecording(const std::string& Name, const std::string& Contents)
 {
-	const std::string Path = ::testing::TempDir() + "Leap" + Name + ".jsonl";
+	// The process id keeps runs of the suite side by side apart.
+	const std::string Path = ::testing::TempDir() + "Leap" + Name + "." + std::to_string(getpid()) + ".jsonl";
 	std::ofstream(Path, std::ios::binary) << Contents;
 	return Path;
 }
