@@ -40,9 +40,9 @@ IModuleInterface* FModuleManager::LoadModule(const FName InModuleName)
 		return nullptr;
 	}
 
-	// A copy: the callback may register further modules, which can move the map's storage.
-	const FInitializeStaticallyLinkedModule InitializerCopy = *Initializer;
-	IModuleInterface* Module = InitializerCopy.Execute();
+	// Called in place, without copying the delegate: copying allocates, and the callback may be
+	// the very thing that meets an allocator without memory.
+	IModuleInterface* Module = Initializer->Execute();
 	if (!Module)
 	{
 		UE_LOG(LogModuleManager, Warning, TEXT("ModuleManager: Unable to load module '%s' because InitializeModule function failed (returned NULL pointer.)"),
