@@ -1,0 +1,166 @@
+#include "ExecutableRun.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <sstream>
+#include <thread>
+
+namespace
+{
+// Ticks, begin play, a begin-play call that raises the tick event by name, a placed engine
+// actor, input bindings on engine keys and a headset.
+constexpr const char* TickerLevel = R"({
+  "classes": [
+    { "name": "BP_LaunchTicker", "parent": "Actor",
+      "handlers": ["ReceiveBeginPlay", "ReceiveTick"],
+      "beginPlay": [ { "call": "ReceiveTick", "args": { "DeltaSeconds": 0.25 } } ] }
+  ],
+  "actors": [ { "name": "Ticker", "class": "BP_LaunchTicker" }, { "name": "Ground", "class": "/Script/Engine.Landscape" } ],
+  "input": { "actions": [ { "name": "Jump", "key": "SpaceBar" } ],
+             "axes": [ { "name": "Turn", "key": "Gamepad_LeftX", "scale": 2.0 } ] },
+  "hmd": { "orientation": [0, 90, 0], "position": [1, 2, 3] }
+})";
+
+std::vector<std::string> Lines(const std::string& Text)
+{
+	std::vector<std::string> Result;
+	std::istringstream Stream(Text);
+	for (std::string Line; std::getline(Stream, Line);)
+	{
+		Result.push_back(Line);
+	}
+	return Result;
+}
+
+// The trace's records of the given kinds, as their lines.
+std::vector<std::string> RecordsOfKind(const std::string& Trace, std::initializer_list<const char*> Kinds)
+{
+	std::vector<std::string> Result;
+	for (const std::string& Line : Lines(Trace))
+	{
+		const nlohmann::json Record = nlohmann::json::parse(Line);
+		for (const char* Kind : Kinds)
+		{
+			if (Record.at("kind") == Kind)
+			{
+				Result.push_back(Line);
+			}
+		}
+	}
+	return Result;
+}
+
+TEST(LaunchExecutable, RunsALevelForFixedFramesAndTracesTheSameBytesEveryTime)
+{
+	FTestGame Game;
+	const std::string Level = Game.Write("Content/Maps/Ticker.json", TickerLevel);
+	const std::vector<std::string> Arguments{"Ticker", "-Frames=5", "-FixedDeltaTime=0.1", "-Trace=" + Game.Path + "trace1.jsonl"};
+
+	const FTestGame::FResult First = Game.Run(Arguments);
+	ASSERT_EQ(First.ExitStatus, 0) << First.Errors;
+	const FTestGame::FResult Second = Game.Run({"Ticker", "-frames=5", "-fixeddeltatime=0.1", "-trace=" + Game.Path + "trace2.jsonl"});
+	ASSERT_EQ(Second.ExitStatus, 0) << Second.Errors;
+
+	const std::string Trace = FTestFolder::Read(Game.Path + "trace1.jsonl");
+	EXPECT_EQ(Trace, FTestFolder::Read(Game.Path + "trace2.jsonl"));
+
+	const std::vector<std::string> Expected{
+		R"({"frame":0,"kind":"event","receiver":"Ticker","event":"ReceiveBeginPlay","args":{}})",
+		R"({"frame":0,"kind":"event","receiver":"Ticker","event":"ReceiveTick","args":{"DeltaSeconds":0.25}})",
+		R"({"frame":0,"kind":"call","object":"Ticker","function":"ReceiveTick","args":{"DeltaSeconds":0.25},"result":null})",
+		R"({"frame":1,"kind":"event","receiver":"Ticker","event":"ReceiveTick","args":{"DeltaSeconds":0.1}})",
+		R"({"frame":2,"kind":"event","receiver":"Ticker","event":"ReceiveTick","args":{"DeltaSeconds":0.1}})",
+		R"({"frame":3,"kind":"event","receiver":"Ticker","event":"ReceiveTick","args":{"DeltaSeconds":0.1}})",
+		R"({"frame":4,"kind":"event","receiver":"Ticker","event":"ReceiveTick","args":{"DeltaSeconds":0.1}})",
+		R"({"frame":5,"kind":"event","receiver":"Ticker","event":"ReceiveTick","args":{"DeltaSeconds":0.1}})",
+	};
+	EXPECT_EQ(RecordsOfKind(Trace, {"event", "call"}), Expected);
+
+	// The engine log is in the trace too, and on the console in the engine's style.
+	const std::vector<std::string> Logs = RecordsOfKind(Trace, {"log"});
+	ASSERT_FALSE(Logs.empty());
+	EXPECT_EQ(nlohmann::json::parse(Logs.front()).at("frame"), 0);
+	EXPECT_NE(First.Output.find("LogInit: "), std::string::npos) << First.Output;
+}
+
+TEST(LaunchExecutable, TracesToStandardOutputWithTheConsoleOnStandardError)
+{
+	FTestGame Game;
+	Game.Write("Content/Maps/Ticker.json", TickerLevel);
+	const FTestGame::FResult Result = Game.Run({"Ticker", "-Frames=1", "-FixedDeltaTime=0.5", "-Trace=-"});
+	ASSERT_EQ(Result.ExitStatus, 0) << Result.Errors;
+	for (const std::string& Line : Lines(Result.Output))
+	{
+		EXPECT_TRUE(nlohmann::json::accept(Line)) << Line;
+	}
+	EXPECT_EQ(RecordsOfKind(Result.Output, {"event"}).back(),
+		R"({"frame":1,"kind":"event","receiver":"Ticker","event":"ReceiveTick","args":{"DeltaSeconds":0.5}})");
+	EXPECT_NE(Result.Errors.find("LogInit: "), std::string::npos);
+}
+
+struct FBadRun
+{
+	const char* Level;
+	std::vector<std::string> Arguments;
+	const char* Error;
+};
+
+class LaunchExecutableBadInput : public testing::TestWithParam<FBadRun>
+{
+};
+
+TEST_P(LaunchExecutableBadInput, ExitsWithStatusTwoAndOneLineRunningNothing)
+{
+	FTestGame Game;
+	Game.Write("Content/Maps/Bad.json", GetParam().Level);
+	std::vector<std::string> Arguments{"-Trace=" + Game.Path + "trace.jsonl"};
+	Arguments.insert(Arguments.end(), GetParam().Arguments.begin(), GetParam().Arguments.end());
+	const FTestGame::FResult Result = Game.Run(Arguments);
+	EXPECT_EQ(Result.ExitStatus, 2);
+	std::string Expected = GetParam().Error;
+	const size_t Marker = Expected.find("<game>");
+	if (Marker != std::string::npos)
+	{
+		Expected.replace(Marker, 6, Game.Path);
+	}
+	EXPECT_EQ(Result.Errors, Expected);
+	EXPECT_TRUE(RecordsOfKind(FTestFolder::Read(Game.Path + "trace.jsonl"), {"event", "call"}).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LaunchExecutableBadInput, testing::Values(
+	FBadRun{"{\n\"actors\": [{\"name\": \"A\", \"class\": \"NoSuchClass\"}]}", {"Bad"},
+		"Palvine: error: <game>Content/Maps/Bad.json:2: unknown class 'NoSuchClass' (of actor 'A')\n"},
+	FBadRun{"{", {"Bad"}, "Palvine: error: <game>Content/Maps/Bad.json:1: JSON syntax error while parsing object key - unexpected end of input; expected string literal\n"},
+	FBadRun{"{}", {"Missing"}, "Palvine: error: <game>Content/Maps/Missing.json: cannot read the file\n"},
+	FBadRun{"{}", {"Bad", "-Frames=many"}, "Palvine: error: command line: bad value for -Frames: 'many' (expected a whole number of frames, 0 or more)\n"}));
+
+TEST(LaunchExecutable, AModuleThatIsNotLinkedStopsTheStartWithStatusTwo)
+{
+	FTestGame Game;
+	Game.Write("Palvine.uproject", "{\"Modules\": [\n{\"Name\": \"NoSuchModule\", \"Type\": \"Runtime\"}]}");
+	Game.Write("Content/Maps/Demo.json", "{}");
+	const FTestGame::FResult Result = Game.Run({"-Frames=1", "-FixedDeltaTime=0.1"});
+	EXPECT_EQ(Result.ExitStatus, 2);
+	EXPECT_EQ(Result.Errors, "Palvine: error: " + Game.Path + "Palvine.uproject:2: module 'NoSuchModule' is not linked into this executable\n");
+}
+
+TEST(LaunchExecutable, CtrlCShutsDownCleanly)
+{
+	FTestGame Game;
+	Game.Write("Content/Maps/Ticker.json", TickerLevel);
+	const std::string TracePath = Game.Path + "trace.jsonl";
+	const pid_t Pid = Game.Start({"Ticker", "-Trace=" + TracePath});
+	ASSERT_GT(Pid, 0);
+	// Wait until the frame loop runs, then interrupt it.
+	for (int Attempt = 0; Attempt < 2000 && FTestFolder::Read(TracePath).find("\"frame\":2,") == std::string::npos; ++Attempt)
+	{
+		std::this_thread::sleep_for(std::chrono::milliseconds(5));
+	}
+	kill(Pid, SIGINT);
+	const FTestGame::FResult Result = Game.Wait(Pid);
+	EXPECT_EQ(Result.ExitStatus, 0) << Result.Errors;
+	EXPECT_NE(Result.Output.find("interrupted"), std::string::npos) << Result.Output;
+}
+} // namespace

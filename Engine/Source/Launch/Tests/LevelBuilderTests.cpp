@@ -1,0 +1,148 @@
+#include "EngineTest.h"
+#include "EventTrace.h"
+#include "LevelBuilder.h"
+#include "LevelFile.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <sstream>
+
+namespace
+{
+class LevelBuilder : public FEngineTest
+{
+protected:
+	void SetUp() override
+	{
+		FEngineTest::SetUp();
+		FLaunchError Error;
+		ASSERT_TRUE(Trace.Open(Folder.Path + "trace.jsonl", Error)) << Error.ToString();
+		Builder = std::make_unique<FLevelBuilder>(Trace);
+	}
+
+	void TearDown() override
+	{
+		FEngineTest::TearDown();
+		Builder.reset();
+		Trace.Close();
+	}
+
+	bool Build(const std::string& Text, FLaunchError& Error)
+	{
+		FLevelFile Level;
+		return ParseLevelFile(Text, "Level.json", Level, Error) && Builder->Build(Level, World, Error);
+	}
+
+	// The event and call records written so far.
+	std::vector<std::string> Records()
+	{
+		Trace.Flush();
+		std::vector<std::string> Result;
+		std::istringstream Stream(FTestFolder::Read(Folder.Path + "trace.jsonl"));
+		for (std::string Line; std::getline(Stream, Line);)
+		{
+			const std::string Kind = nlohmann::json::parse(Line).at("kind");
+			if (Kind == "event" || Kind == "call")
+			{
+				Result.push_back(Line);
+			}
+		}
+		return Result;
+	}
+
+	FTestFolder Folder;
+	FEventTrace Trace;
+	std::unique_ptr<FLevelBuilder> Builder;
+};
+
+TEST_F(LevelBuilder, AContentClassImplementingAnInterfaceReceivesTheEventItsCallRaises)
+{
+	FLaunchError Error;
+	ASSERT_TRUE(Build(R"({
+  "classes": [
+    { "name": "BP_PingWatcher", "parent": "/Script/LaunchTests.LaunchTestActor",
+      "interfaces": ["LaunchTestInterface"],
+      "components": [ { "name": "Part", "class": "ActorComponent" } ],
+      "handlers": ["*"],
+      "beginPlay": [ { "call": "Ping", "args": { "Offset": [1, 2, 3], "Times": 3 } } ],
+      "tick": [ { "call": "Ping", "args": { "Times": -1 } } ] },
+    { "name": "BP_QuietPinger", "parent": "LaunchTestActor",
+      "beginPlay": [ { "call": "Ping", "args": { "Times": 1 } } ] }
+  ],
+  "actors": [ { "name": "Watcher", "class": "BP_PingWatcher" }, { "name": "Quiet", "class": "BP_QuietPinger" } ]
+})", Error)) << Error.ToString();
+	ASSERT_EQ(World->GetActors().Num(), 3);
+	EXPECT_TRUE(Records().empty());
+
+	World->BeginPlay();
+	TickFrames(1, 0.5f);
+
+	const std::string Watcher = R"({"class":"BP_PingWatcher","name":"Watcher","Speed":1.5,"Where":[1.0,2.0,3.0],"Partner":null,"bAwake":true})";
+	const std::vector<std::string> Expected{
+		R"({"frame":0,"kind":"event","receiver":"Watcher","event":"LaunchTestPinged","args":{"Count":3,"Source":)" + Watcher + "}}",
+		R"({"frame":0,"kind":"call","object":"Watcher","function":"Ping","args":{"Times":3,"Offset":[1.0,2.0,3.0]},"result":6})",
+		// The quiet pinger does not implement the interface: its call raises nothing.
+		R"({"frame":0,"kind":"call","object":"Quiet","function":"Ping","args":{"Times":1,"Offset":[0.0,0.0,0.0]},"result":2})",
+		R"({"frame":0,"kind":"event","receiver":"Watcher","event":"LaunchTestPinged","args":{"Count":-1,"Source":)" + Watcher + "}}",
+		R"({"frame":0,"kind":"call","object":"Watcher","function":"Ping","args":{"Times":-1,"Offset":[0.0,0.0,0.0]},"result":-2})",
+	};
+	EXPECT_EQ(Records(), Expected);
+
+	const AActor* Actor = World->GetActors()[1];
+	ASSERT_EQ(Actor->GetName(), TEXT("Watcher"));
+	const UActorComponent* Part = Cast<UActorComponent>(StaticFindObjectFast(nullptr, const_cast<AActor*>(Actor), FName(TEXT("Part"))));
+	ASSERT_NE(Part, nullptr);
+	EXPECT_TRUE(Part->IsRegistered());
+}
+
+struct FBadLevel
+{
+	const char* Text;
+	const char* Error;
+};
+
+class LevelBuilderErrors : public LevelBuilder, public testing::WithParamInterface<FBadLevel>
+{
+};
+
+TEST_P(LevelBuilderErrors, NameTheLineAndWhatIsWrongBeforeAnythingPlays)
+{
+	FLaunchError Error;
+	EXPECT_FALSE(Build(GetParam().Text, Error));
+	EXPECT_EQ(Error.ToString(), GetParam().Error);
+	World->BeginPlay();
+	EXPECT_TRUE(Records().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LevelBuilderErrors, testing::Values(
+	FBadLevel{"{\"classes\": [{\"name\": \"BP_E1\",\n \"parent\": \"Nope\"}]}", "Level.json:2: unknown class 'Nope' (parent of class 'BP_E1')"},
+	FBadLevel{"{\"classes\": [{\"name\": \"BP_E2\", \"parent\": \"Actor\",\n \"interfaces\": [\"NoInterface\"]}]}",
+		"Level.json:2: unknown interface 'NoInterface' (of class 'BP_E2')"},
+	FBadLevel{"{\"classes\": [{\"name\": \"BP_E3\", \"parent\": \"Actor\",\n \"interfaces\": [\"Actor\"]}]}",
+		"Level.json:2: 'Actor' is not an interface (of class 'BP_E3')"},
+	FBadLevel{"{\"classes\": [{\"name\": \"BP_E4\", \"parent\": \"Actor\",\n \"handlers\": [\"LaunchTestPinged\"]}]}",
+		"Level.json:2: class 'BP_E4' has no event 'LaunchTestPinged' to handle"},
+	FBadLevel{"{\"classes\": [{\"name\": \"BP_E5\", \"parent\": \"LaunchTestActor\",\n \"beginPlay\": [{\"call\": \"Pong\"}]}],\n \"actors\": [{\"name\": \"A\", \"class\": \"BP_E5\"}]}",
+		"Level.json:2: class 'BP_E5' has no function 'Pong'"},
+	FBadLevel{"{\"classes\": [{\"name\": \"BP_E6\", \"parent\": \"LaunchTestActor\",\n \"beginPlay\": [{\"call\": \"Ping\",\n \"args\": {\"Count\": 1}}]}],\n \"actors\": [{\"name\": \"A\", \"class\": \"BP_E6\"}]}",
+		"Level.json:3: function 'Ping' has no parameter 'Count' (its parameters: Times, Offset)"},
+	FBadLevel{"{\"classes\": [{\"name\": \"BP_E7\", \"parent\": \"LaunchTestActor\",\n \"beginPlay\": [{\"call\": \"Ping\",\n \"args\": {\"Times\": \"three\"}}]}],\n \"actors\": [{\"name\": \"A\", \"class\": \"BP_E7\"}]}",
+		"Level.json:3: parameter 'Times' of function 'Ping' (int32) must be a whole number, not \"three\""},
+	FBadLevel{"{\"classes\": [{\"name\": \"BP_E8\", \"parent\": \"LaunchTestActor\",\n \"beginPlay\": [{\"call\": \"Ping\",\n \"args\": {\"Offset\": [1, 2]}}]}],\n \"actors\": [{\"name\": \"A\", \"class\": \"BP_E8\"}]}",
+		"Level.json:3: parameter 'Offset' of function 'Ping' (FVector) must be three numbers [X, Y, Z], not [1,2]"},
+	FBadLevel{"{\"classes\": [{\"name\": \"BP_E9\", \"parent\": \"LaunchTestActor\",\n \"tick\": [{\"target\": \"Arm\", \"call\": \"Ping\"}]}],\n \"actors\": [{\"name\": \"A\", \"class\": \"BP_E9\"}]}",
+		"Level.json:2: class 'BP_E9' has no component 'Arm' (target of call 'Ping')"},
+	FBadLevel{"{\"input\": {\"actions\": [\n{\"name\": \"Jump\", \"key\": \"NoSuchKey\"}]}}",
+		"Level.json:2: unknown key 'NoSuchKey' (mapping 'Jump'; a device plug-in registers its keys only when its device starts)"},
+	FBadLevel{"{\"actors\": [\n{\"name\": \"A\", \"class\": \"ActorComponent\"}]}",
+		"Level.json:2: class 'ActorComponent' of actor 'A' is not an actor class one can place"},
+	FBadLevel{"{\n\"playerController\": \"Actor\"}", "Level.json:2: class 'Actor' is not a player controller class"},
+	FBadLevel{"{\"classes\": [\n{\"name\": \"Landscape\", \"parent\": \"Actor\"}]}", "Level.json:2: class 'Landscape' is already the name of an engine class"},
+	FBadLevel{"{\"classes\": [{\"name\": \"BP_E10\", \"parent\": \"Actor\",\n \"components\": [{\"name\": \"C\", \"class\": \"Gizmo\"}]}]}",
+		"Level.json:2: unknown class 'Gizmo' (component 'C' of class 'BP_E10')"},
+	FBadLevel{"{\"classes\": [{\"name\": \"BP_E11\", \"parent\": \"BP_E12\"},\n {\"name\": \"BP_E12\", \"parent\": \"BP_E11\"}]}",
+		"Level.json:1: class 'BP_E11' derives from itself"}));
+} // namespace
