@@ -92,7 +92,8 @@ private:
 };
 
 // A static object per linked module: registers the module's name and a creation callback that
-// makes the module object with new (null when the allocator has no memory).
+// makes the module object with the global operator new (null when it gives no memory), so that
+// the module manager's delete matches it.
 template<class ModuleClass>
 class FStaticallyLinkedModuleRegistrant
 {
@@ -106,7 +107,20 @@ public:
 
 	IModuleInterface* InitializeModule()
 	{
-		return new (std::nothrow) ModuleClass();
+		static_assert(alignof(ModuleClass) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "module classes use the default alignment");
+		void* Memory = nullptr;
+		try
+		{
+			Memory = ::operator new(sizeof(ModuleClass));
+		}
+		catch (const std::bad_alloc&)
+		{
+			return nullptr;
+		}
+		// The program's operator new goes to the engine allocator, which answers null when it has
+		// no memory; the barrier keeps the compiler from assuming operator new never does.
+		asm volatile("" : "+r"(Memory));
+		return Memory ? new (Memory) ModuleClass() : nullptr;
 	}
 };
 

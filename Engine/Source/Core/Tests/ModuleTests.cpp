@@ -90,17 +90,21 @@ TEST_F(ModuleManagerTest, LoadCreatesAndStartsAtOnceAndOnlyOnce)
 
 TEST_F(ModuleManagerTest, RefusesAModuleWhoseCreationGivesNothing)
 {
-	FLogCapture Capture;
-	FMemory::SetFailAllocationsForTesting(1);
-	IModuleInterface* Module = FModuleManager::Get().LoadModule(TEXT("CoreTestAllocated"));
-	FMemory::SetFailAllocationsForTesting(0);
-	EXPECT_EQ(Module, nullptr);
-	EXPECT_FALSE(FModuleManager::Get().IsModuleLoaded(TEXT("CoreTestAllocated")));
-	EXPECT_EQ(Capture.GetFormattedLines(), (TArray<FString>{
-		TEXT("LogModuleManager: Warning: ModuleManager: Unable to load module 'CoreTestAllocated' because InitializeModule function failed (returned NULL pointer.)") }));
+	// One creation callback on the engine allocator, one the registrant's (on operator new).
+	for (const TCHAR* Name : { TEXT("CoreTestAllocated"), TEXT("CoreTestTwo") })
+	{
+		FLogCapture Capture;
+		FMemory::SetFailAllocationsForTesting(1);
+		IModuleInterface* Module = FModuleManager::Get().LoadModule(Name);
+		FMemory::SetFailAllocationsForTesting(0);
+		EXPECT_EQ(Module, nullptr);
+		EXPECT_FALSE(FModuleManager::Get().IsModuleLoaded(Name));
+		EXPECT_EQ(Capture.GetFormattedLines(), (TArray<FString>{ FString::Printf(
+			TEXT("LogModuleManager: Warning: ModuleManager: Unable to load module '%s' because InitializeModule function failed (returned NULL pointer.)"), Name) }));
 
-	// With memory the same module loads.
-	EXPECT_NE(FModuleManager::Get().LoadModule(TEXT("CoreTestAllocated")), nullptr);
+		// With memory the same module loads.
+		EXPECT_NE(FModuleManager::Get().LoadModule(Name), nullptr);
+	}
 }
 
 TEST_F(ModuleManagerTest, UnknownNameIsReportedAndGivesNull)
