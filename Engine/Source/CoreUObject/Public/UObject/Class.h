@@ -139,7 +139,7 @@ class UFunction : public UStruct
 {
 	DECLARE_CLASS(UFunction, UStruct, CLASS_Intrinsic, CASTCLASS_UFunction, CoreUObject, COREUOBJECT_API)
 public:
-	UFunction(const FObjectInitializer& ObjectInitializer, UFunction* InSuperFunction, uint32 InFunctionFlags = FUNC_None,
+	UFunction(const FObjectInitializer& ObjectInitializer, UFunction* InSuperFunction = nullptr, uint32 InFunctionFlags = FUNC_None,
 		uint16 InRepOffset = 0, SIZE_T ParamsSize = 0);
 
 	uint32 FunctionFlags;

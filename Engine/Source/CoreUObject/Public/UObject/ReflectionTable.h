@@ -230,17 +230,16 @@ UClass* TClassTable<TClass>::Construct()
 	}
 	for (auto It = Properties.rbegin(); It != Properties.rend(); ++It)
 	{
-		UProperty* Property = nullptr;
+		// A property joins the class's fields as it is made.
 		if (It->bIsBool)
 		{
-			Property = FClassTableBuilder::MakeBoolMember(Class, It->Name, It->Flags, It->SetBit, sizeof(TClass), !It->bIsBitfield);
+			FClassTableBuilder::MakeBoolMember(Class, It->Name, It->Flags, It->SetBit, sizeof(TClass), !It->bIsBitfield);
 		}
 		else
 		{
 			const int32 Offset = FClassTableBuilder::FindMarkedOffset(It->Locate, sizeof(TClass));
-			Property = It->Make(Class, FName(It->Name), Offset, It->Flags, It->Enum ? It->Enum() : nullptr);
+			It->Make(Class, FName(It->Name), Offset, It->Flags, It->Enum ? It->Enum() : nullptr);
 		}
-		Class->AddCppProperty(Property);
 	}
 	for (UFunction* Function : MadeFunctions)
 	{

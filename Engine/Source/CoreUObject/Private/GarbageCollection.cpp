@@ -1,0 +1,203 @@
+#include "CoreUObjectPrivate.h"
+
+namespace
+{
+	std::vector<FGCObject*>& GetGCObjects()
+	{
+		static std::vector<FGCObject*>* Objects = new std::vector<FGCObject*>();
+		return *Objects;
+	}
+
+	bool GIsGarbageCollecting = false;
+
+	// Marks what it is given and queues it for a visit; clears references to objects that are
+	// (or are inside) pending kill.
+	class FMarkingCollector : public FReferenceCollector
+	{
+	public:
+		FMarkingCollector(std::unordered_set<const UObjectBase*>& InReachable, const std::unordered_set<const UObjectBase*>& InDoomed)
+			: Reachable(InReachable), Doomed(InDoomed)
+		{
+		}
+
+		virtual void HandleObjectReference(UObject*& InObject, const UObject*, const UProperty*) override
+		{
+			if (!InObject)
+			{
+				return;
+			}
+			if (Doomed.count(InObject))
+			{
+				InObject = nullptr;
+				return;
+			}
+			Mark(InObject);
+		}
+
+		void Mark(UObject* Object)
+		{
+			if (Reachable.insert(Object).second)
+			{
+				Queue.push_back(Object);
+			}
+		}
+
+		void Drain()
+		{
+			while (!Queue.empty())
+			{
+				UObject* Object = Queue.back();
+				Queue.pop_back();
+				Visit(Object);
+			}
+		}
+
+	private:
+		void Visit(UObject* Object)
+		{
+			UClass* Class = Object->GetClass();
+			if (Class)
+			{
+				UObject* ClassObject = Class;
+				HandleObjectReference(ClassObject, Object, nullptr);
+			}
+			// The outer stays: an object keeps the objects it lives in.
+			if (UObject* Outer = Object->GetOuter())
+			{
+				if (!Doomed.count(Outer))
+				{
+					Mark(Outer);
+				}
+			}
+			if (!Class)
+			{
+				return;
+			}
+			for (UProperty* Property = Class->RefLink; Property; Property = Property->NextRef)
+			{
+				for (int32 Index = 0; Index < Property->ArrayDim; ++Index)
+				{
+					Property->AddReferencedObjectsInValue(Property->ContainerPtrToValuePtr<void>(Object, Index), Object, *this);
+				}
+			}
+			if (Class->ClassAddReferencedObjects)
+			{
+				Class->ClassAddReferencedObjects(Object, *this);
+			}
+		}
+
+		std::unordered_set<const UObjectBase*>& Reachable;
+		const std::unordered_set<const UObjectBase*>& Doomed;
+		std::vector<UObject*> Queue;
+	};
+}
+
+FGCObject::FGCObject()
+{
+	GetGCObjects().push_back(this);
+}
+
+FGCObject::FGCObject(const FGCObject&)
+{
+	GetGCObjects().push_back(this);
+}
+
+FGCObject::~FGCObject()
+{
+	std::vector<FGCObject*>& Objects = GetGCObjects();
+	for (SIZE_T Index = 0; Index < Objects.size(); ++Index)
+	{
+		if (Objects[Index] == this)
+		{
+			Objects.erase(Objects.begin() + (SSIZE_T)Index);
+			break;
+		}
+	}
+}
+
+bool IsGarbageCollecting()
+{
+	return GIsGarbageCollecting;
+}
+
+void DestroyObject(UObject* Object)
+{
+	FUObjectArray::Get().Unregister(Object);
+	Object->~UObject();
+	GUObjectAllocator.FreeUObject(Object);
+}
+
+void CollectGarbage(EObjectFlags KeepFlags, bool)
+{
+	checkf(!GIsGarbageCollecting, TEXT("CollectGarbage was called while the collector runs"));
+	checkf(FUObjectArray::Get().Pending.empty(), TEXT("CollectGarbage was called while an object is being constructed"));
+	GIsGarbageCollecting = true;
+
+	// Copy: destruction below changes the array.
+	std::vector<UObject*> All;
+	for (UObjectBase* Object : FUObjectArray::Get().GetObjects())
+	{
+		if (Object)
+		{
+			All.push_back((UObject*)Object);
+		}
+	}
+
+	// Objects marked pending kill, with everything inside them, go whatever references them.
+	std::unordered_set<const UObjectBase*> Doomed;
+	for (UObject* Object : All)
+	{
+		for (UObject* It = Object; It; It = It->GetOuter())
+		{
+			if (It->IsPendingKill())
+			{
+				Doomed.insert(Object);
+				break;
+			}
+		}
+	}
+
+	std::unordered_set<const UObjectBase*> Reachable;
+	FMarkingCollector Collector(Reachable, Doomed);
+	const EObjectFlags RootFlags = RF_RootSet | GARBAGE_COLLECTION_KEEPFLAGS | KeepFlags;
+	for (UObject* Object : All)
+	{
+		if (Object->HasAnyFlags(RootFlags) && (!Doomed.count(Object) || Object->IsRooted()))
+		{
+			Collector.Mark(Object);
+		}
+	}
+	// Copy again: a holder may go away while others report.
+	const std::vector<FGCObject*> Holders = GetGCObjects();
+	for (FGCObject* Holder : Holders)
+	{
+		Holder->AddReferencedObjects(Collector);
+	}
+	Collector.Drain();
+
+	std::vector<UObject*> Unreachable;
+	for (UObject* Object : All)
+	{
+		if (!Reachable.count(Object))
+		{
+			Object->SetFlags(RF_Unreachable);
+			Unreachable.push_back(Object);
+		}
+	}
+	for (UObject* Object : Unreachable)
+	{
+		Object->ClearFlags(RF_BeginDestroyed);
+		Object->BeginDestroy();
+		checkf(Object->HasAnyFlags(RF_BeginDestroyed), TEXT("%s failed to route BeginDestroy to its base class"), *Object->GetFullName());
+	}
+	for (UObject* Object : Unreachable)
+	{
+		Object->FinishDestroy();
+	}
+	// Inner objects were usually made after their outers: free newest first.
+	for (auto It = Unreachable.rbegin(); It != Unreachable.rend(); ++It)
+	{
+		DestroyObject(*It);
+	}
+	GIsGarbageCollecting = false;
+}

@@ -1,0 +1,289 @@
+#include "CoreUObjectPrivate.h"
+
+// ---------------------------------------------------------------------------------------------
+// Frames
+
+FFrame::FFrame(UObject* InObject, UFunction* InNode, void* InLocals, FFrame* InPreviousFrame, UField* InPropertyChainForCompiledIn)
+	: Node(InNode)
+	, Object(InObject)
+	, Code(nullptr)
+	, Locals((uint8*)InLocals)
+	, MostRecentProperty(nullptr)
+	, MostRecentPropertyAddress(nullptr)
+	, PreviousFrame(InPreviousFrame)
+	, PropertyChainForCompiledIn(InPropertyChainForCompiledIn ? InPropertyChainForCompiledIn : (InNode ? InNode->Children : nullptr))
+{
+}
+
+UProperty* FFrame::NextCompiledInParameter()
+{
+	while (PropertyChainForCompiledIn && !PropertyChainForCompiledIn->IsA(UProperty::StaticClass()))
+	{
+		PropertyChainForCompiledIn = PropertyChainForCompiledIn->Next;
+	}
+	UProperty* Property = (UProperty*)PropertyChainForCompiledIn;
+	checkf(Property && !Property->HasAnyPropertyFlags(CPF_ReturnParm), TEXT("%s: the thunk reads more parameters than the function declares"),
+		Node ? *Node->GetName() : TEXT("None"));
+	checkf(Locals, TEXT("%s: called without a parameter block"), Node ? *Node->GetName() : TEXT("None"));
+	PropertyChainForCompiledIn = Property->Next;
+	MostRecentProperty = Property;
+	MostRecentPropertyAddress = Property->ContainerPtrToValuePtr<uint8>(Locals);
+	return Property;
+}
+
+void FFrame::Finish()
+{
+	UField* Field = PropertyChainForCompiledIn;
+	while (Field && !Field->IsA(UProperty::StaticClass()))
+	{
+		Field = Field->Next;
+	}
+	checkf(!Field || ((UProperty*)Field)->HasAnyPropertyFlags(CPF_ReturnParm), TEXT("%s: the thunk reads fewer parameters than the function declares"),
+		Node ? *Node->GetName() : TEXT("None"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Script calls
+
+void UObject::ProcessEvent(UFunction* Function, void* Parms)
+{
+	check(Function);
+	checkf(Parms || Function->ParmsSize == 0, TEXT("%s needs a parameter block of %d bytes"), *Function->GetName(), (int32)Function->ParmsSize);
+	UClass* OwnerClass = Function->GetOwnerClass();
+	checkf(!OwnerClass || IsA(OwnerClass) || (OwnerClass->HasAnyClassFlags(CLASS_Interface) && GetClass()->ImplementsInterface(OwnerClass)),
+		TEXT("%s cannot run %s: the function belongs to %s"), *GetFullName(), *Function->GetName(), *OwnerClass->GetName());
+	if (Function->HasContentHandler())
+	{
+		Function->RunContentHandler(this, Parms);
+		return;
+	}
+	if (Function->HasAnyFunctionFlags(FUNC_Native))
+	{
+		FFrame Stack(this, Function, Parms, nullptr, Function->Children);
+		uint8* ReturnValueAddress = Function->ReturnValueOffset != MAX_uint16 ? (uint8*)Parms + Function->ReturnValueOffset : nullptr;
+		Function->Invoke(this, Stack, ReturnValueAddress);
+	}
+	// An event that nothing implements has no body to run.
+}
+
+bool UObject::CallFunctionByNameWithArguments(const TCHAR* Cmd, FOutputDevice& Ar, UObject*, bool bForceCallWithNonExec)
+{
+	if (!Cmd)
+	{
+		return false;
+	}
+	while (FChar::IsWhitespace(*Cmd))
+	{
+		++Cmd;
+	}
+	FString FunctionName;
+	while (*Cmd && !FChar::IsWhitespace(*Cmd))
+	{
+		FunctionName.AppendChar(*Cmd++);
+	}
+	UFunction* Function = FunctionName.IsEmpty() ? nullptr : FindFunction(FName(*FunctionName, FNAME_Find));
+	if (!Function)
+	{
+		return false;
+	}
+	if (!Function->HasAnyFunctionFlags(FUNC_Exec) && !bForceCallWithNonExec)
+	{
+		return false;
+	}
+	FStructOnScope Parms(Function);
+	for (TFieldIterator<UProperty> It(Function); It; ++It)
+	{
+		if (It->HasAnyPropertyFlags(CPF_ReturnParm) || !It->HasAnyPropertyFlags(CPF_Parm))
+		{
+			continue;
+		}
+		while (FChar::IsWhitespace(*Cmd))
+		{
+			++Cmd;
+		}
+		if (!*Cmd)
+		{
+			// Missing trailing arguments keep their zero values, as the engine does.
+			break;
+		}
+		const TCHAR* Rest = It->ImportText(Cmd, It->ContainerPtrToValuePtr<void>(Parms.GetStructMemory()));
+		if (!Rest)
+		{
+			Ar.Logf(TEXT("%s: bad value for parameter %s: %s"), *FunctionName, *It->GetName(), Cmd);
+			return false;
+		}
+		Cmd = Rest;
+	}
+	ProcessEvent(Function, Parms.GetStructMemory());
+	return true;
+}
+
+void InterfaceEventPrivate::CheckBlockMatches(UFunction* Function, SIZE_T BlockSize, SIZE_T NumArgs)
+{
+	checkf(Function->ParmsSize == BlockSize && Function->NumParms == NumArgs,
+		TEXT("Event %s takes %d parameters in %d bytes, but was raised with %d in %d bytes"), *Function->GetName(), (int32)Function->NumParms,
+		(int32)Function->ParmsSize, (int32)NumArgs, (int32)BlockSize);
+}
+
+// ---------------------------------------------------------------------------------------------
+// FScriptCall
+
+FScriptCall::FScriptCall(UObject* InObject, FName FunctionName)
+	: Object(InObject)
+	, Function(nullptr)
+{
+	if (!Object)
+	{
+		Error = FString::Printf(TEXT("no object to call %s on"), *FunctionName.ToString());
+		return;
+	}
+	Function = Object->FindFunction(FunctionName);
+	if (!Function)
+	{
+		Error = FString::Printf(TEXT("%s has no function %s"), *Object->GetClass()->GetName(), *FunctionName.ToString());
+		return;
+	}
+	Parms.reset(new FStructOnScope(Function));
+}
+
+UProperty* FScriptCall::FindParameter(FName ParamName) const
+{
+	if (!Function)
+	{
+		return nullptr;
+	}
+	for (TFieldIterator<UProperty> It(Function); It; ++It)
+	{
+		if (It->GetFName() == ParamName && It->HasAnyPropertyFlags(CPF_Parm))
+		{
+			return *It;
+		}
+	}
+	return nullptr;
+}
+
+UProperty* FScriptCall::FindTypedParameter(FName ParamName, bool (*Matches)(const UProperty*), const TCHAR* TypeName)
+{
+	if (!Function)
+	{
+		return nullptr;
+	}
+	UProperty* Property = FindParameter(ParamName);
+	if (!Property)
+	{
+		Error = FString::Printf(TEXT("%s has no parameter %s"), *Function->GetName(), *ParamName.ToString());
+		return nullptr;
+	}
+	if (!Matches(Property))
+	{
+		Error = FString::Printf(TEXT("parameter %s of %s is %s, not %s"), *ParamName.ToString(), *Function->GetName(), *Property->GetCPPType(), TypeName);
+		return nullptr;
+	}
+	return Property;
+}
+
+bool FScriptCall::CheckObjectValue(const UProperty* Property, const UObject* Value)
+{
+	const UClass* PropertyClass = ((const UObjectPropertyBase*)Property)->PropertyClass;
+	if (Value && !Value->IsA(PropertyClass))
+	{
+		Error = FString::Printf(TEXT("parameter %s of %s takes a %s, not %s"), *Property->GetName(), *Function->GetName(),
+			*PropertyClass->GetName(), *Value->GetFullName());
+		return false;
+	}
+	return true;
+}
+
+bool FScriptCall::SetFromText(FName ParamName, const TCHAR* Text)
+{
+	UProperty* Property = FindParameter(ParamName);
+	if (!Property)
+	{
+		Error = Function ? FString::Printf(TEXT("%s has no parameter %s"), *Function->GetName(), *ParamName.ToString()) : Error;
+		return false;
+	}
+	const TCHAR* Rest = Property->ImportText(Text, Property->ContainerPtrToValuePtr<void>(GetParms()));
+	while (Rest && FChar::IsWhitespace(*Rest))
+	{
+		++Rest;
+	}
+	if (!Rest || *Rest)
+	{
+		Error = FString::Printf(TEXT("'%s' is not a value of parameter %s (%s)"), Text, *ParamName.ToString(), *Property->GetCPPType());
+		return false;
+	}
+	return true;
+}
+
+bool FScriptCall::Call()
+{
+	if (!Function || !GetParms())
+	{
+		return false;
+	}
+	Object->ProcessEvent(Function, GetParms());
+	return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Class tables
+
+int32 FClassTableBuilder::FindMarkedOffset(void (*Locate)(void*), SIZE_T SizeOf)
+{
+	uint8* Scratch = (uint8*)FMemory::Malloc(SizeOf, 16);
+	check(Scratch);
+	FMemory::Memzero(Scratch, SizeOf);
+	Locate(Scratch);
+	int32 Offset = INDEX_NONE;
+	for (SIZE_T Index = 0; Index < SizeOf; ++Index)
+	{
+		if (Scratch[Index])
+		{
+			Offset = (int32)Index;
+			break;
+		}
+	}
+	FMemory::Free(Scratch);
+	check(Offset != INDEX_NONE);
+	return Offset;
+}
+
+UFunction* FClassTableBuilder::MakeFunction(UClass* Class, const TCHAR* Name, uint32 FunctionFlags, const FParam* Params, int32 NumParams)
+{
+	UFunction* Function = new (Class, FName(Name), RF_ReflectionObject) UFunction(FObjectInitializer(), nullptr, FunctionFlags);
+	// Parameters go to the head of the list: make them last to first.
+	for (int32 Index = NumParams - 1; Index >= 0; --Index)
+	{
+		Params[Index].Make(Function, FName(Params[Index].Name), INDEX_NONE, Params[Index].Flags, Params[Index].Enum);
+	}
+	Function->Bind();
+	Function->StaticLink();
+	return Function;
+}
+
+UProperty* FClassTableBuilder::MakeBoolMember(UClass* Class, const TCHAR* Name, uint64 Flags, void (*SetBit)(void*), SIZE_T SizeOf, bool bNative)
+{
+	uint32 Offset = 0;
+	uint32 Mask = 0;
+	FBoolPropertyHelper::DetermineOffsetAndMask(SetBit, SizeOf, Offset, Mask);
+	return new (Class, FName(Name), RF_ReflectionObject)
+		UBoolProperty(FObjectInitializer(), EC_CppProperty, (int32)Offset, Flags, Mask, bNative ? sizeof(bool) : sizeof(uint32), bNative);
+}
+
+void FClassTableBuilder::Finish(UClass* Class)
+{
+	Class->StaticLink();
+	Class->bCppConstructed = true;
+}
+
+UEnum* ConstructEnum(UObject* Outer, const TCHAR* Name, std::initializer_list<const TCHAR*> Entries, UEnum::ECppForm CppForm)
+{
+	UEnum* Enum = new (Outer, FName(Name), RF_ReflectionObject) UEnum(FObjectInitializer());
+	TArray<FName> Names;
+	for (const TCHAR* Entry : Entries)
+	{
+		Names.Add(FName(Entry));
+	}
+	Enum->SetEnums(Names, CppForm);
+	return Enum;
+}

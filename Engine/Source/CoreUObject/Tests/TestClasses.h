@@ -1,0 +1,106 @@
+#pragma once
+
+// A small module of reflected test classes, registered the way a product module registers its own:
+// class-info records and deferred constructions at static initialisation, built at pre-init.
+
+#include "CoreUObject.h"
+
+#include <string>
+#include <vector>
+
+// What the registration code ran, in order ("body:<Class>", "enum:<Enum>", "construct:<Class>").
+std::vector<std::string>& GetRegistrationLog();
+
+enum ETestMode
+{
+	TESTMODE_Off,
+	TESTMODE_Slow,
+	TESTMODE_Fast,
+	TESTMODE_MAX,
+};
+
+UEnum* Z_Construct_UEnum_CoreUObjectTests_ETestMode();
+UPackage* Z_Construct_UPackage_CoreUObjectTests();
+
+class UTestWidget : public UObject
+{
+	DECLARE_CLASS(UTestWidget, UObject, CLASS_Intrinsic, CASTCLASS_None, CoreUObjectTests, NO_API)
+public:
+	UTestWidget(const FObjectInitializer& ObjectInitializer);
+	virtual ~UTestWidget();
+
+	int32 Count;
+	float Scale;
+	bool bEnabled;
+	bool bVisible;
+	TEnumAsByte<ETestMode> Mode;
+	FVector Location;
+	FRotator Rotation;
+	UTestWidget* Other;
+	FString Label;
+
+	// Held for the collector outside the reflected properties.
+	UObject* Hidden;
+	// Set by the constructor: a constructor ran on zero-filled memory.
+	int32 CountSeenByConstructor;
+	// Counts BeginDestroy calls (through a pointer the test owns).
+	int32* DestroyCounter;
+
+	float Mix(int32 A, bool bFlag, const FVector& Offset, UTestWidget* Target);
+	bool IsEnabled() const { return bEnabled; }
+	UTestWidget* GetOther() const { return Other; }
+	void Scale3(FVector& InOut) const;
+
+	DECLARE_FUNCTION(execMix);
+	DECLARE_FUNCTION(execIsEnabled);
+	DECLARE_FUNCTION(execGetOther);
+	DECLARE_FUNCTION(execScale3);
+
+	virtual void BeginDestroy() override;
+	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);
+};
+
+class UTestGadget : public UTestWidget
+{
+	DECLARE_CLASS(UTestGadget, UTestWidget, CLASS_Intrinsic, CASTCLASS_None, CoreUObjectTests, NO_API)
+	DECLARE_CONFIG_NAME(TEXT("Game"))
+public:
+	UTestGadget(const FObjectInitializer& ObjectInitializer) : UTestWidget(ObjectInitializer) {}
+
+	int32 Extra;
+};
+
+class UTestEventInterface : public UInterface
+{
+	DECLARE_CLASS(UTestEventInterface, UInterface, CLASS_Intrinsic | CLASS_Interface | CLASS_Abstract, CASTCLASS_None, CoreUObjectTests, NO_API)
+public:
+	UTestEventInterface(const FObjectInitializer& ObjectInitializer) : UInterface(ObjectInitializer) {}
+};
+
+class ITestEventInterface
+{
+public:
+	typedef UTestEventInterface UClassType;
+	virtual ~ITestEventInterface() {}
+
+	static void Execute_Pinged(UObject* O, int32 count);
+	static void Execute_Moved(UObject* O, UTestWidget* widget, const FVector& position);
+	static void Execute_Plugged(UObject* O);
+};
+
+// Implements the interface in native code (handlers come from content subclasses).
+class UTestImplementer : public UObject, public ITestEventInterface
+{
+	DECLARE_CLASS(UTestImplementer, UObject, CLASS_Intrinsic, CASTCLASS_None, CoreUObjectTests, NO_API)
+public:
+	UTestImplementer(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer) {}
+
+	int32 Marker;
+};
+
+extern FName NAME_Pinged;
+extern FName NAME_Moved;
+extern FName NAME_Plugged;
+
+// Property flags of every test property.
+constexpr uint64 TestPropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly;
