@@ -98,6 +98,11 @@ public:
 	int32 Marker;
 };
 
+UClass* Z_Construct_UClass_UTestWidget();
+UClass* Z_Construct_UClass_UTestGadget();
+UClass* Z_Construct_UClass_UTestEventInterface();
+UClass* Z_Construct_UClass_UTestImplementer();
+
 extern FName NAME_Pinged;
 extern FName NAME_Moved;
 extern FName NAME_Plugged;
