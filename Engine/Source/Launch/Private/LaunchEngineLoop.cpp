@@ -60,6 +60,18 @@ public:
 	int Run()
 	{
 		const std::string GameDir = FPaths::GameDir().ToUtf8();
+		if (GIsGameAgnosticExe)
+		{
+			// No primary game module names the game: it is the project found in the game directory.
+			FLaunchError Error;
+			std::string ProjectName;
+			if (!FindProjectName(GameDir, ProjectName, Error))
+			{
+				PrintBadInput(Error.ToString());
+				return ELaunchExit::BadInput;
+			}
+			FApp::SetGameName(UTF8_TO_TCHAR(ProjectName.c_str()));
+		}
 		const std::string GameName = FString(FApp::GetGameName()).ToUtf8();
 		UE_LOG(LogInit, Display, TEXT("%s: game directory %s"), FApp::GetGameName(), *FPaths::GameDir());
 
@@ -193,6 +205,9 @@ int LaunchMain(const std::vector<std::string>& Arguments)
 	Trace.SetFrame(0);
 
 	int Status = ELaunchExit::Success;
+	// The engine's script package comes into being with its first class object; a binary with no
+	// module deriving from an engine class has made none yet when pre-initialisation builds them.
+	AActor::StaticClass();
 	FEngineSetup::PreInit();
 	{
 		FLaunchRun LaunchRun(Options, Trace);

@@ -192,6 +192,28 @@ bool ReadModuleHostDescriptor(const std::string& Path, bool bPlugin, FModuleHost
 	return ReadPluginReferences(Json, Out, Error);
 }
 
+bool FindProjectName(const std::string& GameDir, std::string& OutName, FLaunchError& Error)
+{
+	namespace fs = std::filesystem;
+	std::vector<std::string> Names;
+	std::error_code Ignored;
+	for (const fs::directory_entry& File : fs::directory_iterator(GameDir, Ignored))
+	{
+		if (File.is_regular_file(Ignored) && File.path().extension() == ".uproject")
+		{
+			Names.push_back(File.path().stem().string());
+		}
+	}
+	if (Names.size() != 1)
+	{
+		Error = FLaunchError{GameDir, 0, Names.empty() ? "no project descriptor (.uproject) in the game directory"
+													   : "more than one project descriptor (.uproject) in the game directory"};
+		return false;
+	}
+	OutName = Names[0];
+	return true;
+}
+
 bool GatherModulesToLoad(const std::string& GameDir, const std::string& GameName,
 	std::vector<FModuleToLoad>& Out, FLaunchError& Error)
 {

@@ -66,6 +66,9 @@ struct FModuleToLoad
 	int Line;
 };
 
+// The name of the one project descriptor (<Name>.uproject) in GameDir.
+bool FindProjectName(const std::string& GameDir, std::string& OutName, FLaunchError& Error);
+
 // Everything the game directory asks to load, in loading order: phase by phase, and within a phase
 // the project's modules first, then the enabled plug-ins' (plug-ins by name), each in listed order.
 // The project is <GameDir>/<GameName>.uproject; plug-ins are <GameDir>/Plugins/*/*.uplugin.

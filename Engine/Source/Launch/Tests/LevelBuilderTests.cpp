@@ -91,9 +91,9 @@ TEST_F(LevelBuilder, AContentClassImplementingAnInterfaceReceivesTheEventItsCall
 	};
 	EXPECT_EQ(Records(), Expected);
 
-	const AActor* Actor = World->GetActors()[1];
-	ASSERT_EQ(Actor->GetName(), TEXT("Watcher"));
-	const UActorComponent* Part = Cast<UActorComponent>(StaticFindObjectFast(nullptr, const_cast<AActor*>(Actor), FName(TEXT("Part"))));
+	AActor* Actor = Cast<AActor>(StaticFindObjectFast(nullptr, World, FName(TEXT("Watcher"))));
+	ASSERT_NE(Actor, nullptr);
+	const UActorComponent* Part = Cast<UActorComponent>(StaticFindObjectFast(nullptr, Actor, FName(TEXT("Part"))));
 	ASSERT_NE(Part, nullptr);
 	EXPECT_TRUE(Part->IsRegistered());
 }
