@@ -43,6 +43,9 @@ void FEngineSetup::PreInit()
 		return;
 	}
 	GEngineInitialized = true;
+	// The thread that starts the engine is its game thread.
+	GGameThreadId = FPlatformTLS::GetCurrentThreadId();
+	GIsGameThreadIdInitialized = true;
 
 	if (!GRegisteredClassesProcessed)
 	{

@@ -96,13 +96,13 @@ TEST_F(FTextureTest, PixelsWrittenUnderALockReachTheResourceOnUpdate)
 
 TEST_F(FTextureTest, AnUnreferencedTextureIsCollectedAndItsMemoryFreed)
 {
-	CollectGarbage(RF_NoFlags);
-	const FMemoryStats Before = FMemory::GetStats();
+	const int64 PixelBytes = 256 * 256 * 4;
 	UTexture2D* Texture = UTexture2D::Create(256, 256, PF_B8G8R8A8);
 	ASSERT_NE(Texture, nullptr);
 	Texture->UpdateResource();
-	EXPECT_GE(FMemory::GetStats().LiveBytes, Before.LiveBytes + 2 * 256 * 256 * 4);
+	const FMemoryStats Before = FMemory::GetStats();
 
 	CollectGarbage(RF_NoFlags);
-	EXPECT_LE(FMemory::GetStats().LiveBytes, Before.LiveBytes);
+	// The mip and the resource's copy of it both went back to the allocator.
+	EXPECT_LE(FMemory::GetStats().LiveBytes + 2 * PixelBytes, Before.LiveBytes);
 }

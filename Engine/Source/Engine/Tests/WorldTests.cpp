@@ -134,7 +134,8 @@ TEST_F(FWorldTest, ADestroyedActorEndsPlayAndIsCollectedWithItsComponents)
 
 	ATestTickActor* Actor = Spawn(TEXT("Doomed"));
 	Holder->Held = Actor;
-	UTestHolder* ComponentHolder = NewObject<UTestHolder>(Holder);
+	UTestHolder* ComponentHolder = NewObject<UTestHolder>(GetTransientPackage());
+	ComponentHolder->AddToRoot();
 	ComponentHolder->Held = Actor->Component;
 	CollectGarbage(RF_NoFlags);
 	ASSERT_EQ(Holder->Held, Actor) << "a spawned actor stays while the world has it";
@@ -156,6 +157,7 @@ TEST_F(FWorldTest, ADestroyedActorEndsPlayAndIsCollectedWithItsComponents)
 	EXPECT_LT(After.LiveBytes, BeforeCollect.LiveBytes);
 	EXPECT_LE(After.LiveBytes, BeforeSpawn.LiveBytes + 512) << "the actor's memory went back to the allocator";
 	Holder->RemoveFromRoot();
+	ComponentHolder->RemoveFromRoot();
 }
 
 TEST_F(FWorldTest, AContentActorHandlesBeginPlayAndTickByName)
