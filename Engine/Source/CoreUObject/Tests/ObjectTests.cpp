@@ -1,1 +1,125 @@
-#include "CoreUObject.h"
+#include "TestClasses.h"
+
+#include <gtest/gtest.h>
+
+TEST(Objects, NewObjectIsZeroFilledBeforeItsConstructorAndNamedByTheEngine)
+{
+	UTestWidget* First = NewObject<UTestWidget>();
+	UTestWidget* Second = NewObject<UTestWidget>();
+	ASSERT_NE(First, nullptr);
+	EXPECT_EQ(First->CountSeenByConstructor, 1);
+	EXPECT_EQ(First->Count, 0);
+	EXPECT_EQ(First->Other, nullptr);
+	EXPECT_EQ(First->Location, FVector(0.f, 0.f, 0.f));
+	EXPECT_FALSE(First->bEnabled);
+	EXPECT_TRUE(First->GetName().StartsWith(TEXT("TestWidget_")));
+	EXPECT_NE(First->GetFName(), Second->GetFName());
+	EXPECT_EQ(First->GetOuter(), GetTransientPackage());
+	EXPECT_EQ(GetTransientPackage()->GetName(), FString(TEXT("/Engine/Transient")));
+	EXPECT_EQ(First->GetClass(), UTestWidget::StaticClass());
+	EXPECT_TRUE(First->IsValidLowLevel());
+}
+
+TEST(Objects, MemoryComesFromTheEngineAllocator)
+{
+	const FMemoryStats Before = FMemory::GetStats();
+	UTestWidget* Widget = NewObject<UTestWidget>();
+	const FMemoryStats After = FMemory::GetStats();
+	EXPECT_GE(After.LiveBytes - Before.LiveBytes, (uint64)sizeof(UTestWidget));
+	EXPECT_GT(After.Allocations, Before.Allocations);
+	Widget->MarkPendingKill();
+	CollectGarbage();
+}
+
+TEST(Objects, FoundByNameUnderTheirOuterAndByPath)
+{
+	UTestWidget* Outer = NewObject<UTestWidget>(nullptr, UTestWidget::StaticClass(), TEXT("FindMeOuter"));
+	UTestGadget* Inner = NewObject<UTestGadget>(Outer, UTestGadget::StaticClass(), TEXT("FindMe"));
+	ASSERT_NE(Inner, nullptr);
+	EXPECT_EQ(StaticFindObjectFast(UTestGadget::StaticClass(), Outer, TEXT("FindMe")), Inner);
+	EXPECT_EQ(StaticFindObjectFast(UTestWidget::StaticClass(), Outer, TEXT("FindMe")), Inner);
+	EXPECT_EQ(StaticFindObjectFast(UTestWidget::StaticClass(), Outer, TEXT("FindMe"), true), nullptr);
+	EXPECT_EQ(StaticFindObjectFast(UTestGadget::StaticClass(), GetTransientPackage(), TEXT("FindMe")), nullptr);
+	EXPECT_EQ(Inner->GetPathName(), FString(TEXT("/Engine/Transient.FindMeOuter:FindMe")));
+	EXPECT_EQ(FindObject<UTestGadget>(nullptr, TEXT("/Engine/Transient.FindMeOuter:FindMe")), Inner);
+	EXPECT_EQ(FindObject<UTestGadget>(ANY_PACKAGE, TEXT("FindMe")), Inner);
+	EXPECT_EQ(FindObject<UClass>(nullptr, TEXT("/Script/CoreUObjectTests.TestGadget")), UTestGadget::StaticClass());
+	EXPECT_EQ(FindObject<UClass>(ANY_PACKAGE, TEXT("NoSuchClass")), nullptr);
+	EXPECT_TRUE(Inner->IsIn(Outer));
+	TArray<UObject*> Inners;
+	GetObjectsWithOuter(Outer, Inners);
+	EXPECT_EQ(Inners.Num(), 1);
+	Outer->MarkPendingKill();
+	CollectGarbage();
+}
+
+struct FBadConstruction
+{
+	const char* What;
+	UClass* (*Class)();
+	const TCHAR* Name;
+};
+
+TEST(Objects, BadConstructionsFailWithAnErrorAndNoObject)
+{
+	NewObject<UTestWidget>(nullptr, UTestWidget::StaticClass(), TEXT("TakenName"));
+	const FBadConstruction Cases[] = {
+		{ "abstract class", &UTestEventInterface::StaticClass, nullptr },
+		{ "not a widget", &UTestImplementer::StaticClass, nullptr },
+		{ "name taken", &UTestWidget::StaticClass, TEXT("TakenName") },
+	};
+	for (const FBadConstruction& Case : Cases)
+	{
+		FLogCapture Capture;
+		const int32 Live = GetNumLiveObjects();
+		UObject* Made = ConstructObject<UTestWidget>(Case.Class(), nullptr, Case.Name ? FName(Case.Name) : FName());
+		EXPECT_EQ(Made, nullptr) << Case.What;
+		EXPECT_EQ(GetNumLiveObjects(), Live) << Case.What;
+		EXPECT_GT(Capture.GetLines().Num(), 0) << Case.What;
+	}
+	EXPECT_EQ(NewObject<UTestWidget>(nullptr, nullptr), nullptr);
+}
+
+TEST(Objects, OutOfMemoryGivesNoObject)
+{
+	const FName Name(TEXT("StarvedWidget"));
+	GetTransientPackage();
+	FMemory::SetFailAllocationsForTesting(1);
+	UTestWidget* Widget = NewObject<UTestWidget>(nullptr, UTestWidget::StaticClass(), Name);
+	FMemory::SetFailAllocationsForTesting(0);
+	EXPECT_EQ(Widget, nullptr);
+	EXPECT_EQ(FindObject<UTestWidget>(ANY_PACKAGE, TEXT("StarvedWidget")), nullptr);
+}
+
+TEST(Objects, CastsFollowTheClassChain)
+{
+	UTestGadget* Gadget = NewObject<UTestGadget>();
+	UObject* AsObject = Gadget;
+	EXPECT_EQ(Cast<UTestWidget>(AsObject), Gadget);
+	EXPECT_EQ(Cast<UTestGadget>(AsObject), Gadget);
+	EXPECT_EQ(Cast<UTestImplementer>(AsObject), nullptr);
+	EXPECT_EQ(Cast<UTestWidget>((UObject*)nullptr), nullptr);
+	EXPECT_EQ(CastChecked<UTestWidget>(AsObject), Gadget);
+	EXPECT_TRUE(Gadget->IsA<UTestWidget>());
+	EXPECT_EQ(ExactCast<UTestWidget>(Gadget), nullptr);
+	EXPECT_TRUE(Gadget->GetClass()->IsChildOf(UObject::StaticClass()));
+}
+
+TEST(ObjectsDeathTest, CastCheckedStopsOnTheWrongClass)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	UObject* Implementer = NewObject<UTestImplementer>();
+	EXPECT_DEATH(CastChecked<UTestWidget>(Implementer), "Cast of TestImplementer .* to TestWidget failed");
+}
+
+TEST(Objects, DefaultObjectIsMadeOnceWithItsFlag)
+{
+	UObject* Default = UTestWidget::StaticClass()->GetDefaultObject();
+	ASSERT_NE(Default, nullptr);
+	EXPECT_EQ(UTestWidget::StaticClass()->GetDefaultObject(), Default);
+	EXPECT_TRUE(Default->HasAnyFlags(RF_ClassDefaultObject));
+	EXPECT_EQ(Default->GetName(), FString(TEXT("Default__TestWidget")));
+	EXPECT_EQ(GetDefault<UTestWidget>(), Default);
+	// An abstract class has its default object too, and no other.
+	EXPECT_NE(UTestEventInterface::StaticClass()->GetDefaultObject(), nullptr);
+}
