@@ -129,8 +129,6 @@ TEST_F(FWorldTest, ADestroyedActorEndsPlayAndIsCollectedWithItsComponents)
 	UTestHolder* Holder = NewObject<UTestHolder>(GetTransientPackage());
 	Holder->AddToRoot();
 	World->BeginPlay();
-	CollectGarbage(RF_NoFlags);
-	const FMemoryStats BeforeSpawn = FMemory::GetStats();
 
 	ATestTickActor* Actor = Spawn(TEXT("Doomed"));
 	Holder->Held = Actor;
@@ -154,8 +152,8 @@ TEST_F(FWorldTest, ADestroyedActorEndsPlayAndIsCollectedWithItsComponents)
 	EXPECT_EQ(TakeEvents(), Lines({ TEXT("Comp.BeginDestroy") }));
 	const FMemoryStats After = FMemory::GetStats();
 	EXPECT_GT(After.Frees, BeforeCollect.Frees);
-	EXPECT_LT(After.LiveBytes, BeforeCollect.LiveBytes);
-	EXPECT_LE(After.LiveBytes, BeforeSpawn.LiveBytes + 512) << "the actor's memory went back to the allocator";
+	EXPECT_GE(BeforeCollect.LiveBytes - After.LiveBytes, sizeof(ATestTickActor) + sizeof(UTestTickComponent))
+		<< "the actor's and its component's memory went back to the allocator";
 	Holder->RemoveFromRoot();
 	ComponentHolder->RemoveFromRoot();
 }
