@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <thread>
 
@@ -145,6 +147,17 @@ TEST(LaunchExecutable, AModuleThatIsNotLinkedStopsTheStartWithStatusTwo)
 	EXPECT_EQ(Result.ExitStatus, 2);
 	EXPECT_EQ(Result.Errors, "Palvine: error: " + Game.Path + "Palvine.uproject:2: module 'NoSuchModule' is not linked into this executable\n");
 }
+
+#if defined(PALVINE_WITH_GAME_MODULE)
+TEST(LaunchExecutable, TheStagedGameRunsItsDemoLevel)
+{
+	const std::string TracePath = testing::TempDir() + "PalvineDemoTrace.jsonl";
+	const std::string Command = std::string(PALVINE_EXECUTABLE) + " -Frames=3 -FixedDeltaTime=0.1 -Trace=" + TracePath + " >/dev/null";
+	EXPECT_EQ(std::system(Command.c_str()), 0);
+	EXPECT_FALSE(RecordsOfKind(FTestFolder::Read(TracePath), {"event"}).empty());
+	std::remove(TracePath.c_str());
+}
+#endif
 
 TEST(LaunchExecutable, CtrlCShutsDownCleanly)
 {
