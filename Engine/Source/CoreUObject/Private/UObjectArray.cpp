@@ -136,7 +136,7 @@ FObjectInitializer::FObjectInitializer()
 	FUObjectArray& Array = FUObjectArray::Get();
 	if (!Array.Pending.empty())
 	{
-		Obj = (UObject*)Array.Pending.back().Object;
+		Obj = reinterpret_cast<UObject*>(Array.Pending.back().Object);
 	}
 	else if (!Array.Initializers.empty())
 	{
@@ -197,11 +197,10 @@ UObject* StaticAllocateObject(UClass* InClass, UObject* InOuter, FName InName, E
 		return nullptr;
 	}
 	FUObjectArray& Array = FUObjectArray::Get();
+	// Not an object yet: the constructor's UObjectBase takes its fields from the pending entry.
 	const int32 Index = Array.Register(Memory, InClass, InOuter, InName);
-	// The index lives in the object's memory until the constructor reaches UObjectBase.
-	FObjectRegistrar::SetIndex(Memory, Index);
 	Array.Pending.push_back(FPendingConstruction{ Memory, InClass, InOuter, InName, InFlags, Index });
-	return (UObject*)Memory;
+	return reinterpret_cast<UObject*>(Memory);
 }
 
 UObject* StaticConstructObject(UClass* InClass, UObject* InOuter, FName InName, EObjectFlags InFlags, UObject* InTemplate, bool)

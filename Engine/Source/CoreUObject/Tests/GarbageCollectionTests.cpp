@@ -12,6 +12,19 @@ namespace
 		virtual void AddReferencedObjects(FReferenceCollector& Collector) override { Collector.AddReferencedObject(Held); }
 	};
 
+	// Whether the pointer is a live object, without touching what it points to.
+	bool IsLive(const void* Pointer)
+	{
+		for (FObjectIterator It; It; ++It)
+		{
+			if ((const void*)*It == Pointer)
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+
 	UTestWidget* MakeWidget(int32& DestroyCount)
 	{
 		UTestWidget* Widget = NewObject<UTestWidget>();
@@ -50,14 +63,14 @@ TEST(GarbageCollection, KeepsWhatIsReachableAndFreesTheRest)
 	EXPECT_GE(Before.LiveBytes - After.LiveBytes, 2 * (uint64)sizeof(UTestWidget));
 	for (UTestWidget* Kept : { Root, ByProperty, ByCollector, Inner, ByHolder })
 	{
-		EXPECT_TRUE(Kept->IsValidLowLevel());
+		EXPECT_TRUE(IsLive(Kept));
 	}
 
 	Root->RemoveFromRoot();
 	Holder.Held = nullptr;
 	CollectGarbage();
 	EXPECT_EQ(Destroyed, 7);
-	EXPECT_FALSE(Root->IsValidLowLevel());
+	EXPECT_FALSE(IsLive(Root));
 }
 
 TEST(GarbageCollection, ReferencesToPendingKillObjectsAreCleared)
@@ -81,7 +94,7 @@ TEST(GarbageCollection, ReferencesToPendingKillObjectsAreCleared)
 	EXPECT_EQ(Root->Hidden, nullptr);
 	EXPECT_EQ(Holder.Held, nullptr);
 	EXPECT_EQ(Destroyed, 2);
-	EXPECT_TRUE(Root->IsValidLowLevel());
+	EXPECT_TRUE(IsLive(Root));
 	Root->RemoveFromRoot();
 	CollectGarbage();
 }

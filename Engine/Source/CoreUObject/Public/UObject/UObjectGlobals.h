@@ -215,10 +215,11 @@ void UObjectForceRegistration(UObjectBase* Object);
 template<class TClass>
 void GetPrivateStaticClassBody(const TCHAR* PackageName, const TCHAR* Name, UClass*& ReturnClass, void (*RegisterNativeFunc)())
 {
-	ReturnClass = (UClass*)GUObjectAllocator.AllocateUObject((int32)sizeof(UClass), (int32)alignof(UClass), true);
-	if (ReturnClass)
+	void* Memory = GUObjectAllocator.AllocateUObject((int32)sizeof(UClass), (int32)alignof(UClass), true);
+	ReturnClass = nullptr;
+	if (Memory)
 	{
-		ReturnClass = ::new ((void*)ReturnClass) UClass(EC_StaticConstructor, FName(Name), (uint32)sizeof(TClass), TClass::StaticClassFlags,
+		ReturnClass = ::new (Memory) UClass(EC_StaticConstructor, FName(Name), (uint32)sizeof(TClass), TClass::StaticClassFlags,
 			TClass::StaticClassCastFlags, TClass::StaticConfigName(), RF_Public | RF_Standalone | RF_Transient | RF_Native,
 			&InternalConstructor<TClass>, &TClass::AddReferencedObjects);
 		ReturnClass->MinAlignment = FMath::Max((int32)alignof(TClass), ReturnClass->MinAlignment);
