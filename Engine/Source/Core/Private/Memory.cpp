@@ -1,4 +1,5 @@
 #include "Memory.h"
+#include "MemoryInternal.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -41,13 +42,13 @@ namespace
 			return false;
 		}
 
-		void* Allocate(SIZE_T Size, uint32 Alignment)
+		void* Allocate(SIZE_T Size, uint32 Alignment, bool bHonourFailureSwitch = true)
 		{
 			if (Alignment < FMemory::DEFAULT_ALIGNMENT)
 			{
 				Alignment = FMemory::DEFAULT_ALIGNMENT;
 			}
-			if ((Alignment & (Alignment - 1)) != 0 || ShouldFail())
+			if ((Alignment & (Alignment - 1)) != 0 || (bHonourFailureSwitch && ShouldFail()))
 			{
 				return nullptr;
 			}
@@ -92,6 +93,11 @@ namespace
 void* FMemory::Malloc(SIZE_T Size, uint32 Alignment)
 {
 	return GAllocator.Allocate(Size, Alignment);
+}
+
+void* CoreInternal::MallocIgnoringFailureSwitch(SIZE_T Size, uint32 Alignment)
+{
+	return GAllocator.Allocate(Size, Alignment, false);
 }
 
 void* FMemory::Realloc(void* Original, SIZE_T NewSize, uint32 Alignment)

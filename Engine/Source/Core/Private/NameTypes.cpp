@@ -1,4 +1,5 @@
 #include "NameTypes.h"
+#include "MemoryInternal.h"
 
 #include <mutex>
 #include <new>
@@ -22,6 +23,7 @@ namespace
 	constexpr int32 ChunkSize = 1 << ChunkBits;
 	constexpr int32 MaxChunks = 1024;
 	constexpr int32 NumBuckets = 1 << 14;
+	constexpr SIZE_T PoolBlockSize = 64 * 1024;
 
 	uint32 HashIgnoringCase(const TCHAR* Chars, int32 Length)
 	{
@@ -85,11 +87,33 @@ namespace
 		}
 
 	private:
+		// The table's memory is exempt from the allocator's test failure switch: a test starving
+		// some creation must not starve the names that creation happens to make on the way.
 		static FNameEntry** AllocateChunk()
 		{
-			FNameEntry** Chunk = (FNameEntry**)FMemory::MallocZeroed(sizeof(FNameEntry*) * ChunkSize);
+			FNameEntry** Chunk = (FNameEntry**)CoreInternal::MallocIgnoringFailureSwitch(sizeof(FNameEntry*) * ChunkSize);
 			checkf(Chunk != nullptr, TEXT("Out of memory for the name table"));
+			FMemory::Memzero(Chunk, sizeof(FNameEntry*) * ChunkSize);
 			return Chunk;
+		}
+
+		// Entries are carved out of large blocks: few allocations, and none move.
+		void* AllocateFromPool(SIZE_T Size)
+		{
+			Size = (Size + alignof(FNameEntry) - 1) & ~(SIZE_T)(alignof(FNameEntry) - 1);
+			if (Size > PoolBlockSize / 4)
+			{
+				return CoreInternal::MallocIgnoringFailureSwitch(Size);
+			}
+			if (!PoolCursor || PoolCursor + Size > PoolEnd)
+			{
+				PoolCursor = (uint8*)CoreInternal::MallocIgnoringFailureSwitch(PoolBlockSize);
+				checkf(PoolCursor != nullptr, TEXT("Out of memory for the name table"));
+				PoolEnd = PoolCursor + PoolBlockSize;
+			}
+			void* Result = PoolCursor;
+			PoolCursor += Size;
+			return Result;
 		}
 
 		int32 AddEntry(const TCHAR* Chars, int32 Length, uint32 Hash)
@@ -100,7 +124,7 @@ namespace
 			{
 				Chunks[Index >> ChunkBits] = AllocateChunk();
 			}
-			FNameEntry* Entry = (FNameEntry*)FMemory::Malloc(sizeof(FNameEntry) + sizeof(TCHAR) * (SIZE_T)Length);
+			FNameEntry* Entry = (FNameEntry*)AllocateFromPool(sizeof(FNameEntry) + sizeof(TCHAR) * (SIZE_T)Length);
 			checkf(Entry != nullptr, TEXT("Out of memory for the name table"));
 			Entry->Hash = Hash;
 			Entry->Index = Index;
@@ -126,6 +150,8 @@ namespace
 		FNameEntry** Chunks[MaxChunks] = {};
 		FNameEntry* Buckets[NumBuckets] = {};
 		int32 NumEntries = 0;
+		uint8* PoolCursor = nullptr;
+		uint8* PoolEnd = nullptr;
 	};
 
 	FNameTable& GetNameTable()

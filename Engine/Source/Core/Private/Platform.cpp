@@ -20,8 +20,10 @@ __attribute__((weak)) TCHAR GInternalGameName[64] = TEXT("None");
 __attribute__((weak)) bool GIsGameAgnosticExe = true;
 __attribute__((weak)) const TCHAR* GForeignEngineDir = nullptr;
 
-uint32 GGameThreadId = 0;
-bool GIsGameThreadIdInitialized = false;
+// The thread that runs the static initialisers is the one that goes on to start the engine; the
+// engine's pre-initialisation may set these again from its own thread.
+uint32 GGameThreadId = FPlatformTLS::GetCurrentThreadId();
+bool GIsGameThreadIdInitialized = true;
 bool GIsRequestingExit = false;
 bool GIsRunning = false;
 uint64 GFrameCounter = 0;

@@ -545,6 +545,14 @@ public:
 	FORCEINLINE const ElementType* begin() const { return Data; }
 	FORCEINLINE const ElementType* end() const { return Data + ArrayNum; }
 
+	// The standard container names, so that the standard algorithms and test matchers apply.
+	typedef ElementType value_type;
+	typedef ElementType* iterator;
+	typedef const ElementType* const_iterator;
+	typedef int32 size_type;
+	FORCEINLINE int32 size() const { return ArrayNum; }
+	FORCEINLINE bool empty() const { return ArrayNum == 0; }
+
 private:
 	FORCEINLINE void RangeCheck(int32 Index) const
 	{

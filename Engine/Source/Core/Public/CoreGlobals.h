@@ -10,10 +10,11 @@ extern TCHAR GInternalGameName[64];
 extern bool GIsGameAgnosticExe;
 extern const TCHAR* GForeignEngineDir;
 
-// The game thread: the thread that initialised the engine (set by engine pre-initialisation).
+// The game thread: the thread that ran the static initialisers (the main thread), unless engine
+// pre-initialisation sets another.
 extern uint32 GGameThreadId;
 extern bool GIsGameThreadIdInitialized;
-// True on the game thread, and on any thread before the game thread is known.
+// True on the game thread (and on any thread while the game thread is not known yet).
 bool IsInGameThread();
 
 // Set to leave the main loop at the end of the frame (Ctrl-C, -Frames=N reached).

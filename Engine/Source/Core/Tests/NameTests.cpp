@@ -100,3 +100,11 @@ TEST(NameTest, WorksAsMapKeyAndFromManyThreads)
 		}
 	}
 }
+
+TEST(NameTest, NewNamesNeverMeetTheAllocatorFailureSwitch)
+{
+	FMemory::SetFailAllocationsForTesting(INDEX_NONE);
+	const FName Made(TEXT("CoreTestMadeWhileStarved"));
+	FMemory::SetFailAllocationsForTesting(0);
+	EXPECT_EQ(Made.ToString(), TEXT("CoreTestMadeWhileStarved"));
+}

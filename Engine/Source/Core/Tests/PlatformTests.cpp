@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 TEST(PlatformTest, MissingLibraryGivesNullAndTheProgramGoesOn)
 {
 	const FString Missing = FPaths::Combine(FPaths::GameDir(), TEXT("Binaries"), TEXT("Win64"), TEXT("no_such_library.dll"));
@@ -47,7 +49,14 @@ TEST(PlatformTest, DirectoriesFollowTheBinary)
 	EXPECT_EQ(FPaths::GameDir(), TEXT("/tmp/SomeGame/"));
 	FPaths::SetGameDirForTesting(FString());
 	EXPECT_EQ(FPaths::GameDir(), GameDir);
+}
+
+TEST(PlatformTest, TheMainThreadIsTheGameThread)
+{
 	EXPECT_TRUE(IsInGameThread());
+	bool bOtherThreadIsGameThread = true;
+	std::thread([&bOtherThreadIsGameThread]() { bOtherThreadIsGameThread = IsInGameThread(); }).join();
+	EXPECT_FALSE(bOtherThreadIsGameThread);
 }
 
 TEST(PathsTest, CombinesAndConverts)
