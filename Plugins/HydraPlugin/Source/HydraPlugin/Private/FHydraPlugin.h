@@ -21,9 +21,10 @@ public:
 	HydraFrameBuffers* GetBuffers() const { return Buffers; }
 	HydraEventHandler* GetEventHandler() const { return EventHandler; }
 
-private:
 	/** Compares the newest frame with history entry 0, raises events, injects input, advances the history. */
 	void RunEventPass(float DeltaTime);
+
+private:
 	void RunPlugTest(bool& bPlugTestPending);
 	void UpdateController(int32 Controller, FHydraControllerRecord& New, const FHydraControllerRecord& Old,
 		bool& bPlugTestPending, float DeltaTime);

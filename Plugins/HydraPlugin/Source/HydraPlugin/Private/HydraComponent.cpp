@@ -54,7 +54,7 @@ IMPLEMENT_STATIC_CLASS_BODY(UHydraComponent)
 HYDRA_IMPLEMENT_HOST_FUNCTIONS(UHydraComponent)
 
 BEGIN_CLASS_TABLE(UHydraComponent, Z_Construct_UClass_UActorComponent, Z_Construct_UPackage_HydraPlugin)
-	.ClassFlags(CLASS_Native)
+	.ClassFlags(CLASS_Native | CLASS_DefaultToInstanced)
 	.Function(TEXT("GetHistoricalFrames"), HYDRA_HOST_FUNCTION_FLAGS)
 		.Param<int32>(TEXT("controllerId"))
 		.Param<int32>(TEXT("historyIndex"))

@@ -51,7 +51,7 @@ IMPLEMENT_STATIC_CLASS_BODY(AHydraPlayerController)
 HYDRA_IMPLEMENT_HOST_FUNCTIONS(AHydraPlayerController)
 
 BEGIN_CLASS_TABLE(AHydraPlayerController, Z_Construct_UClass_APlayerController, Z_Construct_UPackage_HydraPlugin)
-	.ClassFlags(CLASS_Native)
+	.ClassFlags(CLASS_Native | CLASS_NotPlaceable | CLASS_HasInstancedReference | CLASS_Config)
 	.ConfigName(TEXT("Game"))
 	.NativeInterface<IHydraInterface>()
 	.Function(TEXT("GetHistoricalFrames"), HYDRA_HOST_FUNCTION_FLAGS)

@@ -55,7 +55,7 @@ IMPLEMENT_STATIC_CLASS_BODY(AHydraPluginActor)
 HYDRA_IMPLEMENT_HOST_FUNCTIONS(AHydraPluginActor)
 
 BEGIN_CLASS_TABLE(AHydraPluginActor, Z_Construct_UClass_AActor, Z_Construct_UPackage_HydraPlugin)
-	.ClassFlags(CLASS_Native)
+	.ClassFlags(CLASS_Native | CLASS_HasInstancedReference)
 	.NativeInterface<IHydraInterface>()
 	.Function(TEXT("GetHistoricalFrames"), HYDRA_HOST_FUNCTION_FLAGS)
 		.Param<int32>(TEXT("controllerId"))
