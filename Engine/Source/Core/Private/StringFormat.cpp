@@ -117,7 +117,17 @@ namespace
 
 	uint64 AsUnsigned(const FFormatArg& Arg)
 	{
-		return Arg.Type == FFormatArg::EType::Unsigned ? Arg.Unsigned : (uint64)AsSigned(Arg);
+		if (Arg.Type == FFormatArg::EType::Unsigned)
+		{
+			return Arg.Unsigned;
+		}
+		const uint64 Bits = (uint64)AsSigned(Arg);
+		if (Arg.Type == FFormatArg::EType::Signed && Arg.Size < 8)
+		{
+			// Reinterpreted at the argument's own width, as C's varargs would.
+			return Bits & ((1ull << (8 * Arg.Size)) - 1);
+		}
+		return Bits;
 	}
 
 	double AsDouble(const FFormatArg& Arg)

@@ -19,6 +19,8 @@ struct FFormatArg
 	};
 
 	EType Type;
+	// Bytes of the original argument, so that %u and %x of a negative int32 print 32 bits as C does.
+	uint8 Size = 8;
 	union
 	{
 		int64 Signed;
@@ -41,11 +43,13 @@ struct FFormatArg
 		else if constexpr (std::is_enum<U>::value)
 		{
 			Type = EType::Signed;
+			Size = (uint8)sizeof(U);
 			Signed = (int64)Value;
 		}
 		else if constexpr (std::is_integral<U>::value && std::is_signed<U>::value)
 		{
 			Type = EType::Signed;
+			Size = (uint8)sizeof(U);
 			Signed = (int64)Value;
 		}
 		else if constexpr (std::is_integral<U>::value)

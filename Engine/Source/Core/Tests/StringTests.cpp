@@ -23,6 +23,7 @@ TEST(StringTest, PrintfFormats)
 		{ FString::Printf(TEXT("%d %i %u"), -5, 7, 42u), TEXT("-5 7 42") },
 		{ FString::Printf(TEXT("%05d|%-4d|%+d"), 42, 3, 9), TEXT("00042|3   |+9") },
 		{ FString::Printf(TEXT("%x %X %08x"), 255, 255, 0xbeef), TEXT("ff FF 0000beef") },
+		{ FString::Printf(TEXT("%x %u"), -1, (int8)-1), TEXT("ffffffff 255") },
 		{ FString::Printf(TEXT("%lld %llu"), (int64)-9000000000LL, (uint64)18000000000ULL), TEXT("-9000000000 18000000000") },
 		{ FString::Printf(TEXT("%f"), 1.5f), TEXT("1.500000") },
 		{ FString::Printf(TEXT("%.2f|%8.3f"), 3.14159, -2.5), TEXT("3.14|  -2.500") },
