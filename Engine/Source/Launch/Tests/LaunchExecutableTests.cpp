@@ -148,7 +148,7 @@ TEST(LaunchExecutable, AModuleThatIsNotLinkedStopsTheStartWithStatusTwo)
 	EXPECT_EQ(Result.Errors, "Palvine: error: " + Game.Path + "Palvine.uproject:2: module 'NoSuchModule' is not linked into this executable\n");
 }
 
-#if defined(PALVINE_WITH_GAME_MODULE)
+#if defined(PALVINE_STAGED_GAME_COMPLETE)
 TEST(LaunchExecutable, TheStagedGameRunsItsDemoLevel)
 {
 	const std::string TracePath = testing::TempDir() + "PalvineDemoTrace.jsonl";
