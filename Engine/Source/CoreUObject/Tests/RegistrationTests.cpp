@@ -190,12 +190,25 @@ class UTestLateClass : public UObject
 public:
 	UTestLateClass(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer) {}
 	int32 Value;
+	uint32 bFirst : 1;
+	uint32 bSecond : 1;
+
+	int32 GetValue() const { return Value; }
+	DECLARE_FUNCTION(execGetValue)
+	{
+		P_FINISH;
+		*(int32*)Result = GetValue();
+	}
 };
 IMPLEMENT_STATIC_CLASS_BODY(UTestLateClass)
-IMPLEMENT_NO_NATIVES(UTestLateClass)
+IMPLEMENT_NATIVES(UTestLateClass, GetValue)
+CPP_BOOL_PROPERTY_BITMASK_STRUCT(bSecond, UTestLateClass, uint32);
 BEGIN_CLASS_TABLE(UTestLateClass, Z_Construct_UClass_UObject, Z_Construct_UPackage_CoreUObjectTests)
 	.ClassFlags(CLASS_Native | CLASS_HasInstancedReference)
 	.Property<&UTestLateClass::Value>(TEXT("Value"), TestPropertyFlags)
+	.BitfieldProperty(TEXT("bSecond"), &UTestLateClass_SetbSecond::SetBit, TestPropertyFlags)
+	.Function(TEXT("GetValue"), FUNC_Native | FUNC_Final | FUNC_Public | FUNC_BlueprintCallable)
+		.Return<int32>()
 END_CLASS_TABLE()
 
 TEST(Registration, StaticClassBeforeConstructionHasOnlyItsStaticFlags)
@@ -208,6 +221,37 @@ TEST(Registration, StaticClassBeforeConstructionHasOnlyItsStaticFlags)
 	EXPECT_EQ(Class->ClassFlags, (uint32)(CLASS_Intrinsic | CLASS_Native | CLASS_HasInstancedReference));
 	EXPECT_TRUE(Class->IsLinked());
 	EXPECT_NE(Class->FindPropertyByName(TEXT("Value")), nullptr);
+
+	// A bit field bool touches only its own bit; a native registered by name runs.
+	UTestLateClass* Object = NewObject<UTestLateClass>();
+	Object->Value = 12;
+	UBoolProperty* Second = CastChecked<UBoolProperty>(Class->FindPropertyByName(TEXT("bSecond")));
+	EXPECT_FALSE(Second->IsNativeBool());
+	Second->SetPropertyValue_InContainer(Object, true);
+	EXPECT_TRUE(Object->bSecond);
+	EXPECT_FALSE(Object->bFirst);
+	FScriptCall Call(Object, TEXT("GetValue"));
+	ASSERT_TRUE(Call.Call());
+	EXPECT_EQ(Call.GetReturnValue<int32>(), 12);
+}
+
+namespace
+{
+	struct FBadBoolHelper
+	{
+		static void SetsNothing(void*) {}
+		static void SetsTwoBits(void* Obj) { *(uint8*)Obj = 0x03; }
+	};
+}
+
+TEST(RegistrationDeathTest, BoolPropertyHelperMustSetExactlyOneBit)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	uint32 Offset = 0;
+	uint32 Mask = 0;
+	EXPECT_DEATH(FBoolPropertyHelper::DetermineOffsetAndMask(&FBadBoolHelper::SetsNothing, 8, Offset, Mask), "Assertion failed: BitMask");
+	EXPECT_DEATH(FBoolPropertyHelper::DetermineOffsetAndMask(&FBadBoolHelper::SetsTwoBits, 8, Offset, Mask),
+		"Assertion failed: FMath::RoundUpToPowerOfTwo\\(uint32\\(BitMask\\)\\) == uint32\\(BitMask\\)");
 }
 
 // The two assertions of registration.
