@@ -207,3 +207,60 @@ TEST_F(FWorldTest, SpawnRefusesWhatCannotBeAnActorHere)
 	}
 	EXPECT_EQ(World->GetActors().Num(), 1);
 }
+
+TEST_F(FWorldTest, ADeferredSpawnWaitsForFinishSpawningWithTheComponentsAddedMeanwhile)
+{
+	World->BeginPlay();
+	FActorSpawnParameters Parameters;
+	Parameters.Name = FName(TEXT("Deferred"));
+	Parameters.bDeferConstruction = true;
+	ATestTickActor* Actor = World->SpawnActor<ATestTickActor>(ATestTickActor::StaticClass(), Parameters);
+	ASSERT_NE(Actor, nullptr);
+	ASSERT_NE(Actor->AddComponent(UTestTickComponent::StaticClass(), FName(TEXT("Extra"))), nullptr);
+	EXPECT_EQ(TakeEvents().Num(), 0);
+	EXPECT_FALSE(Actor->HasActorBegunPlay());
+
+	Actor->FinishSpawning();
+	EXPECT_EQ(TakeEvents(), Lines({ TEXT("Deferred.Comp.OnRegister"), TEXT("Deferred.Extra.OnRegister"),
+		TEXT("Deferred.Comp.InitializeComponent"), TEXT("Deferred.Extra.InitializeComponent"), TEXT("Deferred.BeginPlay") }));
+}
+
+TEST_F(FWorldTest, ActorsDestroyedDuringAFrameStopTickingAtOnce)
+{
+	// A content actor that destroys another actor in its first tick and itself in its second.
+	ATestTickActor* Victim = nullptr;
+	AActor* Killer = nullptr;
+	FString Error;
+	UClass* KillerClass = FContentClassBuilder(TEXT("BP_WorldTestKiller"), AActor::StaticClass())
+		.Handle(FName(TEXT("ReceiveTick")), [&Victim, &Killer](UObject*, UFunction*, void*) {
+			if (Victim != nullptr)
+			{
+				Victim->Destroy();
+				Victim = nullptr;
+			}
+			else if (Killer != nullptr)
+			{
+				Killer->Destroy();
+			}
+		})
+		.Build(&Error);
+	ASSERT_NE(KillerClass, nullptr) << *Error;
+
+	Killer = World->SpawnActor<AActor>(KillerClass, FName(TEXT("Killer")));
+	Victim = Spawn(TEXT("Victim"));
+	ATestTickActor* Bystander = Spawn(TEXT("Bystander"));
+	World->BeginPlay();
+	TakeEvents();
+
+	TickFrames(1);
+	EXPECT_EQ(TakeEvents(), Lines({ TEXT("Victim.EndPlay"), TEXT("Victim.Comp.OnUnregister"), TEXT("Bystander.Tick"), TEXT("Bystander.Comp.Tick") }));
+	EXPECT_EQ(World->GetActors().Num(), 2);
+
+	TickFrames(1);
+	EXPECT_TRUE(Killer->IsPendingKill()) << "it destroyed itself in its own tick";
+	EXPECT_EQ(TakeEvents(), Lines({ TEXT("Bystander.Tick"), TEXT("Bystander.Comp.Tick") }));
+	EXPECT_EQ(World->GetActors(), TArray<AActor*>({ Bystander }));
+	CollectGarbage(RF_NoFlags);
+	TickFrames(1);
+	EXPECT_EQ(TakeEvents(), Lines({ TEXT("Comp.BeginDestroy"), TEXT("Bystander.Tick"), TEXT("Bystander.Comp.Tick") }));
+}
