@@ -96,6 +96,7 @@ namespace
 	UFunction* MakeHandler(UClass* Class, UFunction* Event, FContentEventHandler Handler)
 	{
 		UFunction* Function = new (Class, Event->GetFName(), RF_Public) UFunction(FObjectInitializer(), Event, Event->FunctionFlags & ~FUNC_Native);
+		PreserveNameSpelling(Function, *Event->GetName());
 		TArray<UProperty*> Params;
 		for (TFieldIterator<UProperty> It(Event, EFieldIteratorFlags::ExcludeSuper); It; ++It)
 		{

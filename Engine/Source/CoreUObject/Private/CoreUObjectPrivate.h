@@ -35,6 +35,16 @@ public:
 	UObjectBase* FindAnywhere(FName Name, UClass* Class, bool bExactClass, EObjectFlags ExclusiveFlags) const;
 
 	const std::vector<UObjectBase*>& GetObjects() const { return Objects; }
+	const FString* FindSpelling(const UObjectBase* Object) const
+	{
+		if (Spellings.empty())
+		{
+			return nullptr;
+		}
+		auto Found = Spellings.find(Object);
+		return Found != Spellings.end() ? &Found->second : nullptr;
+	}
+	void SetSpelling(const UObjectBase* Object, const FString& Spelling) { Spellings[Object] = Spelling; }
 	int32 GetNumLive() const { return (int32)Live.size(); }
 
 	std::vector<FPendingConstruction> Pending;
@@ -59,6 +69,7 @@ private:
 	std::unordered_set<const UObjectBase*> Live;
 	std::unordered_multimap<FOuterKey, UObjectBase*, FOuterKeyHash> ByOuter;
 	std::unordered_multimap<int32, UObjectBase*> ByName;
+	std::unordered_map<const UObjectBase*, FString> Spellings;
 };
 
 // Access to UObjectBase's private fields for the registration code.

@@ -19,6 +19,10 @@ UObject::~UObject()
 
 FString UObject::GetName() const
 {
+	if (const FString* Spelling = FUObjectArray::Get().FindSpelling(this))
+	{
+		return *Spelling;
+	}
 	return GetFName().ToString();
 }
 

@@ -69,6 +69,7 @@ TProp* UProperty::DuplicateAs(UStruct* NewOuter, Args... ConstructorArgs) const
 	TProp* Copy = new (NewOuter, GetFName(), RF_ReflectionObject)
 		TProp(FObjectInitializer(), EC_CppProperty, INDEX_NONE, PropertyFlags, ConstructorArgs...);
 	Copy->ArrayDim = ArrayDim;
+	PreserveNameSpelling(Copy, *GetName());
 	return Copy;
 }
 
@@ -370,6 +371,7 @@ UProperty* UBoolProperty::DuplicateTo(UStruct* NewOuter) const
 	UBoolProperty* Copy = new (NewOuter, GetFName(), RF_ReflectionObject)
 		UBoolProperty(FObjectInitializer(), EC_CppProperty, INDEX_NONE, PropertyFlags, ByteMask, FieldSize, IsNativeBool());
 	Copy->ArrayDim = ArrayDim;
+	PreserveNameSpelling(Copy, *GetName());
 	return Copy;
 }
 

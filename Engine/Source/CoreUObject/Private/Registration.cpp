@@ -106,6 +106,7 @@ void InitializePrivateStaticClass(UClass* TClass_Super_StaticClass, UClass* TCla
 	}
 	Class->ClassWithin = TClass_WithinClass_StaticClass;
 	FObjectRegistrar::SetName(Class, FName(Name));
+	PreserveNameSpelling(Class, Name);
 	FRegistrationLists& Lists = GetLists();
 	Lists.Registrants.push_back(FPendingRegistrant{ Class, PackageName });
 	if (Lists.bInitialized)

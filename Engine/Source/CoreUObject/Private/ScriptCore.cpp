@@ -251,10 +251,12 @@ int32 FClassTableBuilder::FindMarkedOffset(void (*Locate)(void*), SIZE_T SizeOf)
 UFunction* FClassTableBuilder::MakeFunction(UClass* Class, const TCHAR* Name, uint32 FunctionFlags, const FParam* Params, int32 NumParams)
 {
 	UFunction* Function = new (Class, FName(Name), RF_ReflectionObject) UFunction(FObjectInitializer(), nullptr, FunctionFlags);
+	PreserveNameSpelling(Function, Name);
 	// Parameters go to the head of the list: make them last to first.
 	for (int32 Index = NumParams - 1; Index >= 0; --Index)
 	{
-		Params[Index].Make(Function, FName(Params[Index].Name), INDEX_NONE, Params[Index].Flags, Params[Index].Enum);
+		UProperty* Param = Params[Index].Make(Function, FName(Params[Index].Name), INDEX_NONE, Params[Index].Flags, Params[Index].Enum);
+		PreserveNameSpelling(Param, Params[Index].Name);
 	}
 	Function->Bind();
 	Function->StaticLink();
@@ -266,8 +268,10 @@ UProperty* FClassTableBuilder::MakeBoolMember(UClass* Class, const TCHAR* Name, 
 	uint32 Offset = 0;
 	uint32 Mask = 0;
 	FBoolPropertyHelper::DetermineOffsetAndMask(SetBit, SizeOf, Offset, Mask);
-	return new (Class, FName(Name), RF_ReflectionObject)
+	UProperty* Property = new (Class, FName(Name), RF_ReflectionObject)
 		UBoolProperty(FObjectInitializer(), EC_CppProperty, (int32)Offset, Flags, Mask, bNative ? sizeof(bool) : sizeof(uint32), bNative);
+	PreserveNameSpelling(Property, Name);
+	return Property;
 }
 
 void FClassTableBuilder::Finish(UClass* Class)
@@ -279,6 +283,7 @@ void FClassTableBuilder::Finish(UClass* Class)
 UEnum* ConstructEnum(UObject* Outer, const TCHAR* Name, std::initializer_list<const TCHAR*> Entries, UEnum::ECppForm CppForm)
 {
 	UEnum* Enum = new (Outer, FName(Name), RF_ReflectionObject) UEnum(FObjectInitializer());
+	PreserveNameSpelling(Enum, Name);
 	TArray<FName> Names;
 	for (const TCHAR* Entry : Entries)
 	{

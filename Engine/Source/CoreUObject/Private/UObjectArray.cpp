@@ -42,6 +42,7 @@ void FUObjectArray::Unregister(UObjectBase* Object)
 	Objects[Index] = nullptr;
 	FreeIndices.push_back(Index);
 	Live.erase(Object);
+	Spellings.erase(Object);
 	const FOuterKey Key{ Object->GetFName().GetComparisonIndex(), Object->GetOuter() };
 	for (auto Range = ByOuter.equal_range(Key); Range.first != Range.second; ++Range.first)
 	{
@@ -159,6 +160,14 @@ const FObjectInitializer* FObjectInitializer::GetCurrent()
 {
 	FUObjectArray& Array = FUObjectArray::Get();
 	return Array.Initializers.empty() ? nullptr : Array.Initializers.back();
+}
+
+void PreserveNameSpelling(UObjectBase* Object, const TCHAR* Spelling)
+{
+	if (Object && Spelling && Object->GetFName().ToString() != FString(Spelling))
+	{
+		FUObjectArray::Get().SetSpelling(Object, FString(Spelling));
+	}
 }
 
 FName MakeUniqueObjectName(UObject* Parent, UClass* Class, FName BaseName)

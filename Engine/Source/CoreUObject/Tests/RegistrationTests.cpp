@@ -165,6 +165,12 @@ TEST(Registration, FunctionParametersAreLaidOutInDeclaredOrderAtNaturalAlignment
 	EXPECT_EQ(Mix->FunctionFlags, (uint32)(FUNC_Native | FUNC_Final | FUNC_Public | FUNC_BlueprintCallable | FUNC_HasOutParms));
 	EXPECT_EQ(Mix->GetOuter(), UTestWidget::StaticClass());
 
+	// "count" keeps its spelling although the property "Count" put that name in the table first.
+	UFunction* Pinged = UTestEventInterface::StaticClass()->FindFunctionByName(TEXT("Pinged"));
+	ASSERT_NE(Pinged, nullptr);
+	EXPECT_EQ(TFieldIterator<UProperty>(Pinged)->GetName(), FString(TEXT("count")));
+	EXPECT_EQ(TFieldIterator<UProperty>(Pinged)->GetFName(), FName(TEXT("Count")));
+
 	UFunction* Plugged = UTestEventInterface::StaticClass()->FindFunctionByName(TEXT("Plugged"));
 	ASSERT_NE(Plugged, nullptr);
 	EXPECT_EQ(Plugged->ParmsSize, 0);

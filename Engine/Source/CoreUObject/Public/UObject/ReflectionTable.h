@@ -238,7 +238,7 @@ UClass* TClassTable<TClass>::Construct()
 		else
 		{
 			const int32 Offset = FClassTableBuilder::FindMarkedOffset(It->Locate, sizeof(TClass));
-			It->Make(Class, FName(It->Name), Offset, It->Flags, It->Enum ? It->Enum() : nullptr);
+			PreserveNameSpelling(It->Make(Class, FName(It->Name), Offset, It->Flags, It->Enum ? It->Enum() : nullptr), It->Name);
 		}
 	}
 	for (UFunction* Function : MadeFunctions)

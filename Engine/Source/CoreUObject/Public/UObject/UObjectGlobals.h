@@ -93,6 +93,11 @@ TReturnType* FObjectInitializer::CreateDefaultSubobject(UObject* Outer, FName Su
 	return NewObject<TReturnType>(Outer, TReturnType::StaticClass(), SubobjectName, bTransient ? RF_Transient : RF_NoFlags);
 }
 
+// Names compare without regard to case and the name table keeps the first spelling it saw, so a
+// parameter "count" would read back as an earlier property's "Count". Reflection objects keep the
+// spelling they were declared with for GetName(); this records it (nothing when it is the same).
+void PreserveNameSpelling(UObjectBase* Object, const TCHAR* Spelling);
+
 // A name "<BaseName>_<N>" not yet used under Parent.
 FName MakeUniqueObjectName(UObject* Parent, UClass* Class, FName BaseName = NAME_None);
 
