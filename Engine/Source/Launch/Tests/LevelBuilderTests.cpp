@@ -36,8 +36,8 @@ protected:
 		return ParseLevelFile(Text, "Level.json", Level, Error) && Builder->Build(Level, World, Error);
 	}
 
-	// The event and call records written so far.
-	std::vector<std::string> Records()
+	// The records of the given kinds written so far.
+	std::vector<std::string> Records(std::initializer_list<const char*> Kinds = {"event", "call"})
 	{
 		Trace.Flush();
 		std::vector<std::string> Result;
@@ -45,9 +45,12 @@ protected:
 		for (std::string Line; std::getline(Stream, Line);)
 		{
 			const std::string Kind = nlohmann::json::parse(Line).at("kind");
-			if (Kind == "event" || Kind == "call")
+			for (const char* Wanted : Kinds)
 			{
-				Result.push_back(Line);
+				if (Kind == Wanted)
+				{
+					Result.push_back(Line);
+				}
 			}
 		}
 		return Result;
@@ -96,6 +99,35 @@ TEST_F(LevelBuilder, AContentClassImplementingAnInterfaceReceivesTheEventItsCall
 	const UActorComponent* Part = Cast<UActorComponent>(StaticFindObjectFast(nullptr, Actor, FName(TEXT("Part"))));
 	ASSERT_NE(Part, nullptr);
 	EXPECT_TRUE(Part->IsRegistered());
+}
+
+TEST_F(LevelBuilder, PlayerInputBindingsLogLinesAndScreenMessagesAreTraced)
+{
+	FLaunchError Error;
+	ASSERT_TRUE(Build(R"({
+  "input": { "actions": [ { "name": "Jump", "key": "SpaceBar" } ],
+             "axes": [ { "name": "Turn", "key": "Gamepad_LeftX", "scale": 2.0 } ] }
+})", Error)) << Error.ToString();
+	World->BeginPlay();
+	Trace.SetFrame(4);
+
+	FSlateApplication::Get().OnControllerButtonPressed(EKeys::SpaceBar, 0, false);
+	FSlateApplication::Get().OnControllerAnalog(EKeys::Gamepad_LeftX, 0, 0.25f);
+	FSlateApplication::Get().OnControllerButtonReleased(EKeys::SpaceBar, 0, false);
+	GEngine->AddOnScreenDebugMessage(-1, 5.f, FColor::Yellow, TEXT("Hello"));
+	UE_LOG(LogTemp, Warning, TEXT("Careful: %d"), 3);
+
+	const std::vector<std::string> Expected{
+		R"({"frame":4,"kind":"input","key":"SpaceBar","event":"pressed"})",
+		R"({"frame":4,"kind":"action","name":"Jump","event":"pressed"})",
+		R"({"frame":4,"kind":"input","key":"Gamepad_LeftX","value":0.25})",
+		R"({"frame":4,"kind":"axis","name":"Turn","value":0.5})",
+		R"({"frame":4,"kind":"input","key":"SpaceBar","event":"released"})",
+		R"({"frame":4,"kind":"action","name":"Jump","event":"released"})",
+		R"({"frame":4,"kind":"screen","key":-1,"time":5.0,"color":[255,255,0,255],"message":"Hello"})",
+		R"({"frame":4,"kind":"log","category":"LogTemp","verbosity":"Warning","message":"Careful: 3"})",
+	};
+	EXPECT_EQ(Records({"input", "action", "axis", "screen", "log"}), Expected);
 }
 
 struct FBadLevel
