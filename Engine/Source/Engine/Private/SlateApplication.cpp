@@ -34,7 +34,8 @@ bool FSlateApplication::IsInitialized()
 
 FSlateApplication& FSlateApplication::Get()
 {
-	check(IsInGameThread() && GCurrentApplication != nullptr);
+	checkf(IsInGameThread(), TEXT("FSlateApplication::Get() is for the game thread only"));
+	checkf(GCurrentApplication != nullptr, TEXT("There is no application yet: FEngineSetup::PreInit() creates it"));
 	return *GCurrentApplication;
 }
 

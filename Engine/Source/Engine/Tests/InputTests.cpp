@@ -107,5 +107,5 @@ using FInputDeathTest = FEngineTest;
 
 TEST_F(FInputDeathTest, TheApplicationIsOnlyForTheGameThread)
 {
-	EXPECT_DEATH(std::thread([] { FSlateApplication::Get(); }).join(), "Assertion failed");
+	EXPECT_DEATH(std::thread([] { FSlateApplication::Get(); }).join(), "FSlateApplication::Get\\(\\) is for the game thread only");
 }
