@@ -85,3 +85,16 @@ TEST_F(FEngineObjectTest, TheHeadsetIsAbsentUntilOneIsInstalled)
 	EXPECT_NEAR(Back.Yaw, 90.f, 1e-3f);
 	EXPECT_NEAR(Back.Roll, 0.f, 1e-3f);
 }
+
+TEST_F(FEngineObjectTest, PreInitialisationRunsOncePerProcess)
+{
+	ASSERT_TRUE(FEngineSetup::IsInitialized());
+	UEngine* Engine = GEngine;
+	FEngineSetup::PreInit();
+	EXPECT_EQ(GEngine, Engine);
+	EXPECT_TRUE(FSlateApplication::IsInitialized());
+	EXPECT_TRUE(GEngine->IsRooted()) << "the engine object outlives every collection";
+	CollectGarbage(RF_NoFlags);
+	EXPECT_EQ(GEngine, Engine);
+	EXPECT_FALSE(GEngine->IsPendingKill());
+}

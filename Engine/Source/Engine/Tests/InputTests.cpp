@@ -109,3 +109,14 @@ TEST_F(FInputDeathTest, TheApplicationIsOnlyForTheGameThread)
 {
 	EXPECT_DEATH(std::thread([] { FSlateApplication::Get(); }).join(), "FSlateApplication::Get\\(\\) is for the game thread only");
 }
+
+TEST_F(FInputTest, EnablingInputWithoutAControllerChangesNothing)
+{
+	AActor* Plain = World->SpawnActor<AActor>(AActor::StaticClass(), FName(TEXT("Plain")));
+	ASSERT_NE(Plain, nullptr);
+	Plain->EnableInput(UGameplayStatics::GetPlayerController(Plain, 1));
+	EXPECT_EQ(Plain->InputComponent, nullptr);
+	EXPECT_EQ(Player->GetInputStack().Num(), 2) << "the controller's own and the listener's";
+	EXPECT_EQ(UGameplayStatics::GetPlayerController(Plain, 0), Player);
+	EXPECT_EQ(UGameplayStatics::GetPlayerController(nullptr, 0), nullptr);
+}
