@@ -79,11 +79,6 @@ bool APlayerController::IsInputKeyDown(FKey Key) const
 	return PlayerInput != nullptr && PlayerInput->IsPressed(Key);
 }
 
-void APlayerController::EndPlay(const EEndPlayReason::Type EndPlayReason)
-{
-	Super::EndPlay(EndPlayReason);
-}
-
 void APlayerController::AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector)
 {
 	APlayerController* This = static_cast<APlayerController*>(InThis);

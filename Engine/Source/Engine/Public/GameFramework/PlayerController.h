@@ -35,8 +35,6 @@ public:
 	/** The local player index this controller serves, or INDEX_NONE. */
 	int32 GetPlayerIndex() const { return PlayerIndex; }
 
-	virtual void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
-
 	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);
 
 private:
