@@ -5,8 +5,6 @@
 #include "HydraEventHandler.h"
 #include "HydraFrameBuffers.h"
 
-#include <new>
-
 IMPLEMENT_MODULE(FHydraPlugin, HydraPlugin)
 
 // The device library's entry points; null until start-up resolves them.
@@ -118,11 +116,9 @@ void FHydraPlugin::StartupModule()
 	HydraExit = nullptr;
 	HydraGetAllNewestData = nullptr;
 
-	Buffers = new (std::nothrow) HydraFrameBuffers();
-	if (!Buffers || !Buffers->IsValid())
+	Buffers = HydraFrameBuffers::Create();
+	if (!Buffers)
 	{
-		delete Buffers;
-		Buffers = nullptr;
 		UE_LOG(LogClass, Error, TEXT("Hydra buffers could not be allocated, Hydra Unavailable."));
 		return;
 	}
@@ -194,7 +190,7 @@ void FHydraPlugin::ShutdownModule()
 		EventHandler->HistoryFrames = nullptr;
 		EventHandler = nullptr;
 	}
-	delete Buffers;
+	HydraFrameBuffers::Destroy(Buffers);
 	Buffers = nullptr;
 }
 

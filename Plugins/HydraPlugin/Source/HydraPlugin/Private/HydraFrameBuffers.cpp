@@ -1,5 +1,7 @@
 #include "HydraFrameBuffers.h"
 
+#include <new>
+
 HydraFrameBuffers::HydraFrameBuffers()
 	: LatestFrame((FHydraFrameRecord*)FMemory::MallocZeroed(sizeof(FHydraFrameRecord)))
 	, AllData((sixenseAllControllerData*)FMemory::MallocZeroed(sizeof(sixenseAllControllerData)))
@@ -12,6 +14,31 @@ HydraFrameBuffers::~HydraFrameBuffers()
 	FMemory::Free(AllData);
 	FMemory::Free(LatestFrame);
 	FMemory::Free(HistoryFrames);
+}
+
+HydraFrameBuffers* HydraFrameBuffers::Create()
+{
+	void* Memory = FMemory::Malloc(sizeof(HydraFrameBuffers), alignof(HydraFrameBuffers));
+	if (!Memory)
+	{
+		return nullptr;
+	}
+	HydraFrameBuffers* Buffers = ::new (Memory) HydraFrameBuffers();
+	if (!Buffers->IsValid())
+	{
+		Destroy(Buffers);
+		return nullptr;
+	}
+	return Buffers;
+}
+
+void HydraFrameBuffers::Destroy(HydraFrameBuffers* Buffers)
+{
+	if (Buffers)
+	{
+		Buffers->~HydraFrameBuffers();
+		FMemory::Free(Buffers);
+	}
 }
 
 void HydraFrameBuffers::ConvertController(const sixenseControllerData& Source, FHydraControllerRecord& Target)

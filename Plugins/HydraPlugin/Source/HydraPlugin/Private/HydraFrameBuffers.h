@@ -24,6 +24,11 @@ struct HydraFrameBuffers
 
 	bool IsValid() const { return LatestFrame && AllData && HistoryFrames; }
 
+	/** The holder and its buffers in engine memory; null, with nothing kept, when the allocator has no room. */
+	static HydraFrameBuffers* Create();
+	/** Frees what Create made; null is ignored. */
+	static void Destroy(HydraFrameBuffers* Buffers);
+
 	/** Rewrites the latest frame from controllers 0 and 1 of the device record. */
 	void Convert();
 

@@ -378,3 +378,16 @@ TEST_F(HydraInputBindings, HydraKeysReachActionAndAxisMappings)
 	EXPECT_EQ(HydraTestLog().Matching("action "), (std::vector<std::string>{ "action Grab pressed", "action Grab released" }));
 	EXPECT_FALSE(Player->IsInputKeyDown(FKey("HydraLeftB1")));
 }
+
+TEST_F(HydraHost, ActorWithoutAPlayerStillStartsAndReceives)
+{
+	Player->Destroy();
+	CollectGarbage(RF_NoFlags);
+	Player = nullptr;
+	PlayFrames({ { { LeftHand, RightHand } } });
+	AHydraPluginActor* Actor = SpawnRecordingActor();
+	EXPECT_EQ(Actor->InputComponent, nullptr);
+	TickAt(1);
+	EXPECT_EQ(HydraTestLog().Matching("HydraPluggedIn"), std::vector<std::string>{ "HydraPluggedIn()" });
+	EXPECT_TRUE(HydraTestLog().Matching("HydraLeft").empty()) << "no player takes the key input";
+}
