@@ -437,35 +437,29 @@ bool FLevelBuilder::PrepareCalls(AActor* Actor, const FContentClassInfo* Info, F
 	return true;
 }
 
-bool FLevelBuilder::BindInput(APlayerController* Controller, FLaunchError& Error)
+void FLevelBuilder::BindInput(APlayerController* Controller)
 {
 	UPlayerInput* PlayerInput = Controller->PlayerInput;
-	const auto KnownKey = [&](const FLevelBinding& Binding) {
-		if (EKeys::IsKeyRegistered(FKey(ToName(Binding.Key.Name))))
+	// A device plug-in registers its keys only when its device starts; when it does not start,
+	// the program runs on without it, so a key nobody registered is kept and only reported.
+	const auto WarnIfUnknown = [&](const FLevelBinding& Binding) {
+		if (!EKeys::IsKeyRegistered(FKey(ToName(Binding.Key.Name))))
 		{
-			return true;
+			const FString Line(ErrorAt(Binding.Key.Line, "unknown key '" + Binding.Key.Name + "' (mapping '" + Binding.Name +
+				"'): no module has registered it; a device plug-in registers its keys when its device starts").ToString().c_str());
+			UE_LOG(LogInit, Warning, TEXT("%s"), *Line);
 		}
-		Error = ErrorAt(Binding.Key.Line, "unknown key '" + Binding.Key.Name + "' (mapping '" + Binding.Name +
-			"'; a device plug-in registers its keys only when its device starts)");
-		return false;
 	};
 	for (const FLevelBinding& Binding : Level.Actions)
 	{
-		if (!KnownKey(Binding))
-		{
-			return false;
-		}
+		WarnIfUnknown(Binding);
 		PlayerInput->AddActionMapping(FInputActionKeyMapping(ToName(Binding.Name), FKey(ToName(Binding.Key.Name))));
 	}
 	for (const FLevelBinding& Binding : Level.Axes)
 	{
-		if (!KnownKey(Binding))
-		{
-			return false;
-		}
+		WarnIfUnknown(Binding);
 		PlayerInput->AddAxisMapping(FInputAxisKeyMapping(ToName(Binding.Name), FKey(ToName(Binding.Key.Name)), Binding.Scale));
 	}
-	return true;
 }
 
 bool FLevelBuilder::Build(const FLevelFile& InLevel, UWorld* InWorld, FLaunchError& Error)
@@ -541,10 +535,11 @@ bool FLevelBuilder::Build(const FLevelFile& InLevel, UWorld* InWorld, FLaunchErr
 		return false;
 	}
 	const FContentClassInfo* ControllerInfo = FindContentInfo(ControllerClass);
-	if (!AddComponents(Controller, ControllerInfo, true, Error) || !PrepareCalls(Controller, ControllerInfo, Error) || !BindInput(Controller, Error))
+	if (!AddComponents(Controller, ControllerInfo, true, Error) || !PrepareCalls(Controller, ControllerInfo, Error))
 	{
 		return false;
 	}
+	BindInput(Controller);
 
 	if (Level.Headset.bPresent && GEngine != nullptr)
 	{

@@ -37,7 +37,7 @@ private:
 	bool AddComponents(AActor* Actor, const FContentClassInfo* Info, bool bRegister, FLaunchError& Error);
 	bool PrepareCalls(AActor* Actor, const FContentClassInfo* Info, FLaunchError& Error);
 	bool PrepareCall(AActor* Actor, const FLevelCall& Call, const std::string& ClassName, std::vector<std::unique_ptr<FPreparedCall>>& Out, FLaunchError& Error);
-	bool BindInput(APlayerController* Controller, FLaunchError& Error);
+	void BindInput(APlayerController* Controller);
 	void OnContentEvent(const FContentClassInfo* Info, UObject* Self, UFunction* Function, void* Parms);
 	void RunCalls(UObject* Self, bool bTick);
 	const FContentClassInfo* FindContentInfo(const UClass* Class) const;

@@ -130,6 +130,18 @@ TEST_F(LevelBuilder, PlayerInputBindingsLogLinesAndScreenMessagesAreTraced)
 	EXPECT_EQ(Records({"input", "action", "axis", "screen", "log"}), Expected);
 }
 
+TEST_F(LevelBuilder, AKeyNoModuleRegisteredIsAWarningNotAnError)
+{
+	FLogCapture Capture;
+	FLaunchError Error;
+	ASSERT_TRUE(Build("{\"input\": {\"actions\": [\n{\"name\": \"Grab\", \"key\": \"NoSuchKey\"}]}}", Error)) << Error.ToString();
+	EXPECT_TRUE(Capture.Contains(FName(TEXT("LogInit")), ELogVerbosity::Warning,
+		TEXT("Level.json:2: unknown key 'NoSuchKey' (mapping 'Grab'): no module has registered it; a device plug-in registers its keys when its device starts")));
+	const APlayerController* Controller = World->GetFirstPlayerController();
+	ASSERT_NE(Controller, nullptr);
+	EXPECT_EQ(Controller->PlayerInput->ActionMappings.Num(), 1);
+}
+
 struct FBadLevel
 {
 	const char* Text;
@@ -167,8 +179,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelBuilderErrors, testing::Values(
 		"Level.json:3: parameter 'Offset' of function 'Ping' (FVector) must be three numbers [X, Y, Z], not [1,2]"},
 	FBadLevel{"{\"classes\": [{\"name\": \"BP_E9\", \"parent\": \"LaunchTestActor\",\n \"tick\": [{\"target\": \"Arm\", \"call\": \"Ping\"}]}],\n \"actors\": [{\"name\": \"A\", \"class\": \"BP_E9\"}]}",
 		"Level.json:2: class 'BP_E9' has no component 'Arm' (target of call 'Ping')"},
-	FBadLevel{"{\"input\": {\"actions\": [\n{\"name\": \"Jump\", \"key\": \"NoSuchKey\"}]}}",
-		"Level.json:2: unknown key 'NoSuchKey' (mapping 'Jump'; a device plug-in registers its keys only when its device starts)"},
 	FBadLevel{"{\"actors\": [\n{\"name\": \"A\", \"class\": \"ActorComponent\"}]}",
 		"Level.json:2: class 'ActorComponent' of actor 'A' is not an actor class one can place"},
 	FBadLevel{"{\n\"playerController\": \"Actor\"}", "Level.json:2: class 'Actor' is not a player controller class"},
