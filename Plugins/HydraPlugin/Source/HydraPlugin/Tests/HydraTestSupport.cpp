@@ -166,7 +166,9 @@ void FHydraTest::SetUp()
 	FEngineTest::SetUp();
 	Log = new FLogCapture();
 	HydraTestLog().Clear();
-	std::string TestName = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+	const ::testing::TestInfo* Info = ::testing::UnitTest::GetInstance()->current_test_info();
+	// One recording per test, so that tests may run side by side.
+	std::string TestName = std::string(Info->test_suite_name()) + "." + Info->name();
 	std::replace(TestName.begin(), TestName.end(), '/', '_');
 	RecordingPath = FPaths::Combine(*FPaths::GameDir(), TEXT("Saved/HydraTests"), UTF8_TO_TCHAR((TestName + ".jsonl").c_str()));
 	// Held open for the whole test, so that the device keeps its recording while the module
