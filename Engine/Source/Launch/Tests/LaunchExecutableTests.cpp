@@ -151,11 +151,25 @@ TEST(LaunchExecutable, AModuleThatIsNotLinkedStopsTheStartWithStatusTwo)
 #if defined(PALVINE_STAGED_GAME_COMPLETE)
 TEST(LaunchExecutable, TheStagedGameRunsItsDemoLevel)
 {
-	const std::string TracePath = testing::TempDir() + "PalvineDemoTrace.jsonl";
-	const std::string Command = std::string(PALVINE_EXECUTABLE) + " -Frames=3 -FixedDeltaTime=0.1 -Trace=" + TracePath + " >/dev/null";
+	FTestFolder Folder;
+	const std::string Command = std::string(PALVINE_EXECUTABLE) + " -Frames=3 -FixedDeltaTime=0.1 -Trace=" + Folder.Path + "trace.jsonl >/dev/null";
 	EXPECT_EQ(std::system(Command.c_str()), 0);
-	EXPECT_FALSE(RecordsOfKind(FTestFolder::Read(TracePath), {"event"}).empty());
-	std::remove(TracePath.c_str());
+	EXPECT_FALSE(RecordsOfKind(FTestFolder::Read(Folder.Path + "trace.jsonl"), {"event"}).empty());
+}
+#endif
+
+#if defined(PALVINE_STAGED_WITH_HYDRA)
+TEST(LaunchExecutable, ADeviceRecordingThatCannotBeReadStopsTheRunBeforeTheFirstFrame)
+{
+	FTestFolder Folder;
+	const std::string Command = "SIXENSE_PLAYBACK=" + Folder.Path + "Missing.jsonl " + PALVINE_EXECUTABLE +
+		" -Frames=3 -FixedDeltaTime=0.1 -Trace=" + Folder.Path + "trace.jsonl >/dev/null 2>" + Folder.Path + "stderr.txt";
+	const int Status = std::system(Command.c_str());
+	ASSERT_TRUE(WIFEXITED(Status));
+	EXPECT_EQ(WEXITSTATUS(Status), 2);
+	const std::string Errors = FTestFolder::Read(Folder.Path + "stderr.txt");
+	EXPECT_EQ(Errors.rfind("Palvine: error: " + Folder.Path + "Missing.jsonl", 0), 0u) << Errors;
+	EXPECT_TRUE(RecordsOfKind(FTestFolder::Read(Folder.Path + "trace.jsonl"), {"event", "call"}).empty());
 }
 #endif
 
