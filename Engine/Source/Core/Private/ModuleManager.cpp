@@ -53,7 +53,6 @@ IModuleInterface* FModuleManager::LoadModule(const FName InModuleName)
 	FModuleInfo Info;
 	Info.Name = InModuleName;
 	Info.Module = Module;
-	Info.LoadOrder = NextLoadOrder++;
 	Modules.Add(Info);
 
 	Module->StartupModule();
@@ -107,7 +106,7 @@ bool FModuleManager::UnloadModule(const FName InModuleName, bool bIsShutdown)
 
 void FModuleManager::UnloadModulesAtShutdown()
 {
-	// Newest first, and only those that let the engine shut them down.
+	// Newest first (the list is in load order), and only those that let the engine shut them down.
 	TArray<FModuleInfo> ToUnload;
 	for (int32 Index = Modules.Num() - 1; Index >= 0; --Index)
 	{
@@ -116,7 +115,6 @@ void FModuleManager::UnloadModulesAtShutdown()
 			ToUnload.Add(Modules[Index]);
 		}
 	}
-	ToUnload.Sort([](const FModuleInfo& A, const FModuleInfo& B) { return A.LoadOrder > B.LoadOrder; });
 
 	for (const FModuleInfo& Info : ToUnload)
 	{

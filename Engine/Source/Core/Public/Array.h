@@ -510,10 +510,28 @@ public:
 	template<typename PredicateType>
 	bool ContainsByPredicate(const PredicateType& Predicate) const { return IndexOfByPredicate(Predicate) != INDEX_NONE; }
 
-	void Sort() { std::stable_sort(Data, Data + ArrayNum); }
+	// Neither sort allocates: the standard stable sort would borrow a buffer from nothrow new.
+	void Sort() { std::sort(Data, Data + ArrayNum); }
 
 	template<typename PredicateType>
-	void Sort(const PredicateType& Predicate) { std::stable_sort(Data, Data + ArrayNum, Predicate); }
+	void Sort(const PredicateType& Predicate) { std::sort(Data, Data + ArrayNum, Predicate); }
+
+	void StableSort() { StableSort([](const ElementType& A, const ElementType& B) { return A < B; }); }
+
+	// Insertion sort: keeps equal elements in order; meant for the short arrays of the engine.
+	template<typename PredicateType>
+	void StableSort(const PredicateType& Predicate)
+	{
+		for (int32 i = 1; i < ArrayNum; ++i)
+		{
+			int32 j = i;
+			while (j > 0 && Predicate(Data[j], Data[j - 1]))
+			{
+				::Swap(Data[j], Data[j - 1]);
+				--j;
+			}
+		}
+	}
 
 	void Swap(int32 A, int32 B)
 	{

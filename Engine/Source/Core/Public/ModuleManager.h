@@ -82,13 +82,11 @@ private:
 	{
 		FName Name;
 		IModuleInterface* Module = nullptr;
-		int32 LoadOrder = 0;
 	};
 
 	int32 FindModuleIndex(const FName InModuleName) const;
 
 	TArray<FModuleInfo> Modules;
-	int32 NextLoadOrder = 1;
 };
 
 // A static object per linked module: registers the module's name and a creation callback that

@@ -65,6 +65,23 @@ TEST(ArrayTest, AddingAnElementOfTheSameArrayWhileGrowingIsSafe)
 	EXPECT_EQ(Names.Last(), TEXT("first"));
 }
 
+TEST(ArrayTest, SortsWithoutAllocating)
+{
+	TArray<TPair<int32, int32>> Pairs = { { 3, 0 }, { 1, 1 }, { 3, 2 }, { 2, 3 }, { 1, 4 } };
+	const FMemoryStats Before = FMemory::GetStats();
+	Pairs.StableSort([](const TPair<int32, int32>& A, const TPair<int32, int32>& B) { return A.Key < B.Key; });
+	EXPECT_EQ(FMemory::GetStats().Allocations, Before.Allocations);
+	TArray<int32> Order;
+	for (const TPair<int32, int32>& Pair : Pairs)
+	{
+		Order.Add(Pair.Value);
+	}
+	EXPECT_EQ(Order, (TArray<int32>{ 1, 4, 3, 0, 2 }));
+	TArray<int32> Values = { 5, 2, 9, 1 };
+	Values.Sort();
+	EXPECT_EQ(Values, (TArray<int32>{ 1, 2, 5, 9 }));
+}
+
 TEST(ArrayTest, ZeroedAndDefaulted)
 {
 	TArray<int32> Values;
