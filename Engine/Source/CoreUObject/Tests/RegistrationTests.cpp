@@ -115,6 +115,7 @@ TEST(Registration, PropertiesReadBackInDeclaredOrderWithTheirTypesAndFlags)
 	EXPECT_EQ(CastChecked<UObjectProperty>(Widget->FindPropertyByName(TEXT("Other")))->PropertyClass, Widget);
 	EXPECT_EQ(Widget->FindPropertyByName(TEXT("Location"))->PropertyFlags, TestPropertyFlags);
 	EXPECT_EQ(Widget->FindPropertyByName(TEXT("Count"))->PropertyFlags, TestPropertyFlags | CPF_PlainData);
+	EXPECT_EQ(Widget->FindPropertyByName(TEXT("Location"))->GetOffset_ForInternal(), CPP_PROPERTY_BASE(Location, UTestWidget));
 }
 
 TEST(Registration, BoolPropertiesFindTheirMemberByteAndMask)

@@ -275,7 +275,8 @@ UClass* TClassTable<TClass>::Construct()
 		return OuterClass; \
 	}
 
-// The native function registration of a class: binds each name to the class's thunk exec<Name>.
+// The native function registration of a class: binds each name to the class's thunk exec<Name>
+// (up to 20 names).
 //   IMPLEMENT_NATIVES(UHydraSingleController, isLeftHand, isRightHand)
 #define UE_NATIVE_ENTRY(TClass, Name) FNativeFunctionRegistrar::RegisterFunction(TClass::StaticClass(), #Name, (Native)&TClass::exec##Name);
 #define UE_FOR_EACH_NATIVE_1(TClass, A) UE_NATIVE_ENTRY(TClass, A)
@@ -294,8 +295,12 @@ UClass* TClassTable<TClass>::Construct()
 #define UE_FOR_EACH_NATIVE_14(TClass, A, ...) UE_NATIVE_ENTRY(TClass, A) UE_FOR_EACH_NATIVE_13(TClass, __VA_ARGS__)
 #define UE_FOR_EACH_NATIVE_15(TClass, A, ...) UE_NATIVE_ENTRY(TClass, A) UE_FOR_EACH_NATIVE_14(TClass, __VA_ARGS__)
 #define UE_FOR_EACH_NATIVE_16(TClass, A, ...) UE_NATIVE_ENTRY(TClass, A) UE_FOR_EACH_NATIVE_15(TClass, __VA_ARGS__)
-#define UE_COUNT_NATIVES(...) UE_COUNT_NATIVES_(__VA_ARGS__, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1)
-#define UE_COUNT_NATIVES_(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, N, ...) N
+#define UE_FOR_EACH_NATIVE_17(TClass, A, ...) UE_NATIVE_ENTRY(TClass, A) UE_FOR_EACH_NATIVE_16(TClass, __VA_ARGS__)
+#define UE_FOR_EACH_NATIVE_18(TClass, A, ...) UE_NATIVE_ENTRY(TClass, A) UE_FOR_EACH_NATIVE_17(TClass, __VA_ARGS__)
+#define UE_FOR_EACH_NATIVE_19(TClass, A, ...) UE_NATIVE_ENTRY(TClass, A) UE_FOR_EACH_NATIVE_18(TClass, __VA_ARGS__)
+#define UE_FOR_EACH_NATIVE_20(TClass, A, ...) UE_NATIVE_ENTRY(TClass, A) UE_FOR_EACH_NATIVE_19(TClass, __VA_ARGS__)
+#define UE_COUNT_NATIVES(...) UE_COUNT_NATIVES_(__VA_ARGS__, 20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1)
+#define UE_COUNT_NATIVES_(_1, _2, _3, _4, _5, _6, _7, _8, _9, _10, _11, _12, _13, _14, _15, _16, _17, _18, _19, _20, N, ...) N
 #define UE_PASTE_NATIVES(A, B) UE_PASTE_NATIVES_(A, B)
 #define UE_PASTE_NATIVES_(A, B) A##B
 #define IMPLEMENT_NATIVES(TClass, ...) \
