@@ -165,11 +165,6 @@ private:
 };
 } // namespace
 
-void RequestLaunchExit()
-{
-	GLaunchExitRequested.store(true);
-}
-
 int LaunchMain(const std::vector<std::string>& Arguments)
 {
 	FLaunchOptions Options;

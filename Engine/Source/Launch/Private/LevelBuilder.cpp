@@ -565,7 +565,7 @@ void FLevelBuilder::OnContentEvent(const FContentClassInfo* Info, UObject* Self,
 	{
 		SelfInfo = Info;
 	}
-	if (std::find(SelfInfo->TracedEvents.begin(), SelfInfo->TracedEvents.end(), Event) != SelfInfo->TracedEvents.end())
+	if (Trace.IsOpen() && std::find(SelfInfo->TracedEvents.begin(), SelfInfo->TracedEvents.end(), Event) != SelfInfo->TracedEvents.end())
 	{
 		FTraceRecord Record = Trace.MakeRecord("event");
 		Record["receiver"] = TraceText(Self->GetFName());
@@ -606,6 +606,10 @@ void FLevelBuilder::RunCalls(UObject* Self, bool bTick)
 			}
 		}
 		Call->Target->ProcessEvent(Call->Function, Work);
+		if (!Trace.IsOpen())
+		{
+			continue;
+		}
 
 		FTraceRecord Record = Trace.MakeRecord("call");
 		Record["object"] = TraceText(Call->Target->GetFName());

@@ -21,6 +21,3 @@ enum Type
 // The whole run of the executable: command line, pre-initialisation, modules phase by phase,
 // the level, the frame loop and the shut-down. Returns the exit status.
 int LaunchMain(const std::vector<std::string>& Arguments);
-
-// Asks the running frame loop to shut down cleanly after the current frame (what Ctrl-C does).
-void RequestLaunchExit();
