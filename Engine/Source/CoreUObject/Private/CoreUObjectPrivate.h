@@ -28,6 +28,8 @@ public:
 	// Gives the object an index and makes it findable by (outer, name).
 	int32 Register(UObjectBase* Object, UClass* Class, UObject* Outer, FName Name);
 	void Unregister(UObjectBase* Object);
+	// The same for memory whose constructor never ran (its fields are only in the pending entry).
+	void UnregisterUnconstructed(const FPendingConstruction& Pending);
 	bool IsLive(const UObjectBase* Object) const { return Live.count(Object) != 0; }
 
 	// Objects of that name: directly inside Outer, or anywhere.
@@ -62,6 +64,7 @@ private:
 		SIZE_T operator()(const FOuterKey& Key) const { return std::hash<const void*>()(Key.Outer) * 31u + (SIZE_T)Key.NameIndex; }
 	};
 
+	void RemoveEntries(UObjectBase* Object, int32 Index, FName Name, const UObject* Outer);
 	static bool Matches(const UObjectBase* Object, UClass* Class, bool bExactClass, EObjectFlags ExclusiveFlags);
 
 	std::vector<UObjectBase*> Objects;

@@ -39,12 +39,25 @@ void FUObjectArray::Unregister(UObjectBase* Object)
 	{
 		return;
 	}
+	RemoveEntries(Object, Index, Object->GetFName(), Object->GetOuter());
+	FObjectRegistrar::SetIndex(Object, INDEX_NONE);
+}
+
+void FUObjectArray::UnregisterUnconstructed(const FPendingConstruction& Pending)
+{
+	if (Pending.Index >= 0 && Pending.Index < (int32)Objects.size() && Objects[Pending.Index] == Pending.Object)
+	{
+		RemoveEntries(Pending.Object, Pending.Index, Pending.Name, Pending.Outer);
+	}
+}
+
+void FUObjectArray::RemoveEntries(UObjectBase* Object, int32 Index, FName Name, const UObject* Outer)
+{
 	Objects[Index] = nullptr;
 	FreeIndices.push_back(Index);
 	Live.erase(Object);
 	Spellings.erase(Object);
-	const FOuterKey Key{ Object->GetFName().GetComparisonIndex(), Object->GetOuter() };
-	for (auto Range = ByOuter.equal_range(Key); Range.first != Range.second; ++Range.first)
+	for (auto Range = ByOuter.equal_range(FOuterKey{ Name.GetComparisonIndex(), Outer }); Range.first != Range.second; ++Range.first)
 	{
 		if (Range.first->second == Object)
 		{
@@ -52,7 +65,7 @@ void FUObjectArray::Unregister(UObjectBase* Object)
 			break;
 		}
 	}
-	for (auto Range = ByName.equal_range(Object->GetFName().GetComparisonIndex()); Range.first != Range.second; ++Range.first)
+	for (auto Range = ByName.equal_range(Name.GetComparisonIndex()); Range.first != Range.second; ++Range.first)
 	{
 		if (Range.first->second == Object)
 		{
@@ -60,7 +73,6 @@ void FUObjectArray::Unregister(UObjectBase* Object)
 			break;
 		}
 	}
-	FObjectRegistrar::SetIndex(Object, INDEX_NONE);
 }
 
 bool FUObjectArray::Matches(const UObjectBase* Object, UClass* Class, bool bExactClass, EObjectFlags ExclusiveFlags)
@@ -253,8 +265,16 @@ UObject* StaticConstructObject(UClass* InClass, UObject* InOuter, FName InName, 
 	Array.Initializers.push_back(&Initializer);
 	InClass->ClassConstructor(Initializer);
 	Array.Initializers.pop_back();
-	checkf(Array.Pending.empty() || Array.Pending.back().Object != Object,
-		TEXT("The constructor of %s did not construct the object"), *InClass->GetName());
+	if (!Array.Pending.empty() && Array.Pending.back().Object == reinterpret_cast<UObjectBase*>(Object))
+	{
+		// Nothing was constructed (a class that is abstract in C++): give the memory back.
+		UE_LOG(LogUObjectGlobals, Error, TEXT("Cannot create an object of class %s: its C++ class cannot be constructed"), *InClass->GetName());
+		const FPendingConstruction Pending = Array.Pending.back();
+		Array.Pending.pop_back();
+		Array.UnregisterUnconstructed(Pending);
+		FMemory::Free(Pending.Object);
+		return nullptr;
+	}
 	Object->PostInitProperties();
 	return Object;
 }

@@ -123,3 +123,24 @@ TEST(Objects, DefaultObjectIsMadeOnceWithItsFlag)
 	// An abstract class has its default object too, and no other.
 	EXPECT_NE(UTestEventInterface::StaticClass()->GetDefaultObject(), nullptr);
 }
+
+// A class whose C++ side is abstract: the engine reports it and makes nothing.
+class UTestPureVirtual : public UObject
+{
+	DECLARE_CLASS(UTestPureVirtual, UObject, CLASS_Intrinsic, CASTCLASS_None, CoreUObjectTests, NO_API)
+public:
+	UTestPureVirtual(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer) {}
+	virtual void MustOverride() = 0;
+};
+IMPLEMENT_STATIC_CLASS_BODY(UTestPureVirtual)
+IMPLEMENT_NO_NATIVES(UTestPureVirtual)
+
+TEST(Objects, ClassAbstractInCppGivesNoObject)
+{
+	UClass* Class = UTestPureVirtual::StaticClass();
+	FLogCapture Capture;
+	const int32 Live = GetNumLiveObjects();
+	EXPECT_EQ(Class->GetDefaultObject(), nullptr);
+	EXPECT_EQ(GetNumLiveObjects(), Live);
+	EXPECT_GT(Capture.GetLines().Num(), 0);
+}

@@ -39,7 +39,8 @@ private:
 };
 
 // The internal constructor a class object stores: runs the class's constructor on the object
-// that the initializer names; does nothing when it names none.
+// that the initializer names; does nothing when it names none, or when the class cannot be
+// constructed in C++ (abstract), which the engine then reports.
 template<class T>
 void InternalConstructor(const FObjectInitializer& X)
 {
@@ -50,7 +51,7 @@ void InternalConstructor(const FObjectInitializer& X)
 	}
 	if constexpr (std::is_abstract<T>::value)
 	{
-		checkf(false, TEXT("%s is abstract in C++ and cannot be constructed"), *Obj->GetClass()->GetName());
+		return;
 	}
 	else if constexpr (std::is_constructible<T, const FObjectInitializer&>::value)
 	{
