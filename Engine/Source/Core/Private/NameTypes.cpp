@@ -167,7 +167,6 @@ namespace
 		{
 			return 0;
 		}
-		checkf(Length < NAME_SIZE, TEXT("A name may have at most %i characters"), NAME_SIZE - 1);
 		return GetNameTable().FindOrAdd(Chars, Length, FindType);
 	}
 }
@@ -180,11 +179,26 @@ FName::FName(const TCHAR* Name, EFindName FindType)
 FName::FName(const ANSICHAR* Name, EFindName FindType)
 	: Index(0)
 {
-	if (Name && *Name)
+	if (!Name || !*Name)
 	{
-		const FUTF8ToTCHAR Wide(Name);
-		Index = Lookup(Wide.Get(), Wide.Length(), FindType);
+		return;
 	}
+	// Plain ASCII, the usual case, is widened on the stack: making a name then allocates only
+	// in the table itself.
+	TCHAR Buffer[NAME_SIZE];
+	int32 Length = 0;
+	while (Name[Length] && Length < NAME_SIZE && (uint8)Name[Length] < 0x80)
+	{
+		Buffer[Length] = (TCHAR)Name[Length];
+		++Length;
+	}
+	if (!Name[Length])
+	{
+		Index = Lookup(Buffer, Length, FindType);
+		return;
+	}
+	const FUTF8ToTCHAR Wide(Name);
+	Index = Lookup(Wide.Get(), Wide.Length(), FindType);
 }
 
 const TCHAR* FName::GetPlainWIDEString() const

@@ -22,6 +22,7 @@ enum EFindName
 	FNAME_Add,
 };
 
+// Names of any length work; this is the length widened without a heap allocation.
 #define NAME_SIZE 1024
 
 class FName

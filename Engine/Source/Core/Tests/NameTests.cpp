@@ -105,6 +105,11 @@ TEST(NameTest, NewNamesNeverMeetTheAllocatorFailureSwitch)
 {
 	FMemory::SetFailAllocationsForTesting(INDEX_NONE);
 	const FName Made(TEXT("CoreTestMadeWhileStarved"));
+	const FName MadeNarrow("CoreTestMadeWhileStarvedNarrow");
 	FMemory::SetFailAllocationsForTesting(0);
 	EXPECT_EQ(Made.ToString(), TEXT("CoreTestMadeWhileStarved"));
+	EXPECT_EQ(MadeNarrow.ToString(), TEXT("CoreTestMadeWhileStarvedNarrow"));
+
+	const FString Long = FString::ChrN(5000, TEXT('n'));
+	EXPECT_EQ(FName(*Long).ToString(), Long);
 }
