@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cwchar>
+#include <new>
 
 namespace
 {
@@ -78,11 +79,19 @@ TEST(ProgramAllocationOperators, ReachTheEngineAllocator)
 	EXPECT_EQ(Freed.Frees - Allocated.Frees, 2u);
 	EXPECT_EQ(Freed.LiveBytes, Before.LiveBytes);
 
+	const FMemoryStats BeforeNoThrow = FMemory::GetStats();
+	char* NoThrow = new (std::nothrow) char[32];
+	Escape(NoThrow);
+	EXPECT_EQ(FMemory::GetStats().Allocations - BeforeNoThrow.Allocations, 1u);
+	delete[] NoThrow;
+	asm volatile("" : : : "memory");
+	EXPECT_EQ(FMemory::GetStats().LiveBytes, BeforeNoThrow.LiveBytes);
+
 	int* NullScalar = nullptr;
 	int* NullArray = nullptr;
 	delete NullScalar;
 	delete[] NullArray;
-	EXPECT_EQ(FMemory::GetStats().Frees, Freed.Frees);
+	EXPECT_EQ(FMemory::GetStats().Frees - Freed.Frees, 1u);
 }
 
 TEST(CustomLandscapeClass, ReflectsAsTheGamesLandscape)
