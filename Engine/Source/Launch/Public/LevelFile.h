@@ -8,7 +8,7 @@
 #include <vector>
 
 // A level file read into plain structures: what to make and place, not yet checked against the
-// engine's classes, functions and keys (FLevelBuilder does that). Every piece keeps its line.
+// engine's classes, functions and keys (FLevelBuilder does that). Every entry keeps its line.
 
 struct FLevelName
 {

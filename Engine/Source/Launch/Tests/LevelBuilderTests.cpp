@@ -68,7 +68,7 @@ TEST_F(LevelBuilder, AContentClassImplementingAnInterfaceReceivesTheEventItsCall
   "classes": [
     { "name": "BP_PingWatcher", "parent": "/Script/LaunchTests.LaunchTestActor",
       "interfaces": ["LaunchTestInterface"],
-      "components": [ { "name": "Part", "class": "ActorComponent" } ],
+      "components": [ { "name": "Handle", "class": "ActorComponent" } ],
       "handlers": ["*"],
       "beginPlay": [ { "call": "Ping", "args": { "Offset": [1, 2, 3], "Times": 3 } } ],
       "tick": [ { "call": "Ping", "args": { "Times": -1 } } ] },
@@ -96,9 +96,9 @@ TEST_F(LevelBuilder, AContentClassImplementingAnInterfaceReceivesTheEventItsCall
 
 	AActor* Actor = Cast<AActor>(StaticFindObjectFast(nullptr, World, FName(TEXT("Watcher"))));
 	ASSERT_NE(Actor, nullptr);
-	const UActorComponent* Part = Cast<UActorComponent>(StaticFindObjectFast(nullptr, Actor, FName(TEXT("Part"))));
-	ASSERT_NE(Part, nullptr);
-	EXPECT_TRUE(Part->IsRegistered());
+	const UActorComponent* Handle = Cast<UActorComponent>(StaticFindObjectFast(nullptr, Actor, FName(TEXT("Handle"))));
+	ASSERT_NE(Handle, nullptr);
+	EXPECT_TRUE(Handle->IsRegistered());
 }
 
 TEST_F(LevelBuilder, PlayerInputBindingsLogLinesAndScreenMessagesAreTraced)
