@@ -16,6 +16,9 @@ IMPLEMENT_SCRIPT_PACKAGE(Engine, 0x5E6A1C2Du, 0x93B04F17u)
 
 void ConstructEngineClasses()
 {
+	// The engine's script package comes into being with its first class object, which a program
+	// whose modules derive from no engine class has not made yet.
+	AActor::StaticClass();
 	Z_Construct_UClass_AActor();
 	Z_Construct_UClass_UActorComponent();
 	Z_Construct_UClass_UInputComponent();

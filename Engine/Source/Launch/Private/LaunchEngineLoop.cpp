@@ -200,9 +200,6 @@ int LaunchMain(const std::vector<std::string>& Arguments)
 	Trace.SetFrame(0);
 
 	int Status = ELaunchExit::Success;
-	// The engine's script package comes into being with its first class object; a binary with no
-	// module deriving from an engine class has made none yet when pre-initialisation builds them.
-	AActor::StaticClass();
 	FEngineSetup::PreInit();
 	{
 		FLaunchRun LaunchRun(Options, Trace);
