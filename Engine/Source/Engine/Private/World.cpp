@@ -22,6 +22,7 @@ UWorld::UWorld(const FObjectInitializer& ObjectInitializer)
 	, bInTick(false)
 	, bEndingPlay(false)
 	, bNeedsCompaction(false)
+	, ActorWalkDepth(0)
 {
 }
 
@@ -47,21 +48,19 @@ void UWorld::DestroyWorld()
 	{
 		EndPlay(EEndPlayReason::RemovedFromWorld);
 	}
-	// Player controllers last: actors may drop their input from them as they go.
-	for (int32 Index = 0; Index < Actors.Num(); ++Index)
+	// Player controllers last: actors may drop their input from them as they go. DestroyActor
+	// takes each actor out of the list, so the walk goes over a copy.
+	const TArray<AActor*> Doomed = Actors;
+	for (AActor* Actor : Doomed)
 	{
-		AActor* Actor = Actors[Index];
 		if (Actor != nullptr && !Actor->IsA(APlayerController::StaticClass()))
 		{
 			DestroyActor(Actor);
 		}
 	}
-	for (int32 Index = 0; Index < Actors.Num(); ++Index)
+	for (AActor* Actor : Doomed)
 	{
-		if (Actors[Index] != nullptr)
-		{
-			DestroyActor(Actors[Index]);
-		}
+		DestroyActor(Actor);
 	}
 	CompactActors();
 	PlayerControllers.Empty();
@@ -152,9 +151,9 @@ bool UWorld::DestroyActor(AActor* Actor)
 	const int32 ActorIndex = Actors.Find(Actor);
 	if (ActorIndex != INDEX_NONE)
 	{
-		if (bInTick)
+		if (ActorWalkDepth > 0)
 		{
-			// The tick loop walks the array by index; it is compacted when the frame is done.
+			// Begin play, the tick and end play walk the array by index; it is compacted after them.
 			Actors[ActorIndex] = nullptr;
 			bNeedsCompaction = true;
 		}
@@ -225,6 +224,7 @@ void UWorld::BeginPlay()
 	}
 	bBegunPlay = true;
 	// Actors spawned by a begin play begin at once themselves, so only those here now are walked.
+	BeginActorWalk();
 	const int32 NumActors = Actors.Num();
 	for (int32 Index = 0; Index < NumActors; ++Index)
 	{
@@ -234,6 +234,7 @@ void UWorld::BeginPlay()
 			Actor->DispatchBeginPlay();
 		}
 	}
+	EndActorWalk();
 }
 
 void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
@@ -248,6 +249,7 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 	++FrameCount;
 
 	// Actors spawned during the frame tick from the next frame on.
+	BeginActorWalk();
 	const int32 NumActors = Actors.Num();
 	for (int32 Index = 0; Index < NumActors; ++Index)
 	{
@@ -266,11 +268,8 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 		}
 	}
 
+	EndActorWalk();
 	bInTick = false;
-	if (bNeedsCompaction)
-	{
-		CompactActors();
-	}
 }
 
 void UWorld::EndPlay(EEndPlayReason::Type Reason)
@@ -280,6 +279,7 @@ void UWorld::EndPlay(EEndPlayReason::Type Reason)
 		return;
 	}
 	bEndingPlay = true;
+	BeginActorWalk();
 	for (int32 Index = 0; Index < Actors.Num(); ++Index)
 	{
 		AActor* Actor = Actors[Index];
@@ -288,8 +288,22 @@ void UWorld::EndPlay(EEndPlayReason::Type Reason)
 			Actor->EndPlay(Reason);
 		}
 	}
+	EndActorWalk();
 	bEndingPlay = false;
 	bBegunPlay = false;
+}
+
+void UWorld::BeginActorWalk()
+{
+	++ActorWalkDepth;
+}
+
+void UWorld::EndActorWalk()
+{
+	if (--ActorWalkDepth == 0 && bNeedsCompaction)
+	{
+		CompactActors();
+	}
 }
 
 void UWorld::CompactActors()

@@ -264,3 +264,45 @@ TEST_F(FWorldTest, ActorsDestroyedDuringAFrameStopTickingAtOnce)
 	TickFrames(1);
 	EXPECT_EQ(TakeEvents(), Lines({ TEXT("Comp.BeginDestroy"), TEXT("Bystander.Tick"), TEXT("Bystander.Comp.Tick") }));
 }
+
+TEST_F(FWorldTest, DestroyingTheWorldDestroysEveryActorAndItsComponents)
+{
+	for (const TCHAR* Name : { TEXT("A"), TEXT("B"), TEXT("C"), TEXT("D") })
+	{
+		Spawn(Name);
+	}
+	SpawnPlayer();
+	World->BeginPlay();
+	TakeEvents();
+
+	UWorld* Doomed = World;
+	World = nullptr;
+	Doomed->DestroyWorld();
+	EXPECT_EQ(TakeEvents(), Lines({ TEXT("A.EndPlay"), TEXT("B.EndPlay"), TEXT("C.EndPlay"), TEXT("D.EndPlay"),
+		TEXT("A.Comp.OnUnregister"), TEXT("B.Comp.OnUnregister"), TEXT("C.Comp.OnUnregister"), TEXT("D.Comp.OnUnregister") }));
+	EXPECT_EQ(Doomed->GetActors().Num(), 0);
+}
+
+TEST_F(FWorldTest, ActorsDestroyedDuringBeginPlayNeverBeginAndTheRestDo)
+{
+	// A content actor that destroys itself and the actor after it in its begin play.
+	ATestTickActor* Victim = nullptr;
+	FString Error;
+	UClass* KillerClass = FContentClassBuilder(TEXT("BP_WorldTestEarlyKiller"), AActor::StaticClass())
+		.Handle(FName(TEXT("ReceiveBeginPlay")), [&Victim](UObject* Self, UFunction*, void*) {
+			Cast<AActor>(Self)->Destroy();
+			Victim->Destroy();
+		})
+		.Build(&Error);
+	ASSERT_NE(KillerClass, nullptr) << *Error;
+
+	Spawn(TEXT("First"));
+	ASSERT_NE(World->SpawnActor<AActor>(KillerClass, FName(TEXT("Killer"))), nullptr);
+	Victim = Spawn(TEXT("Victim"));
+	Spawn(TEXT("Last"));
+	TakeEvents();
+
+	World->BeginPlay();
+	EXPECT_EQ(TakeEvents(), Lines({ TEXT("First.BeginPlay"), TEXT("Victim.Comp.OnUnregister"), TEXT("Last.BeginPlay") }));
+	EXPECT_EQ(World->GetActors().Num(), 2);
+}

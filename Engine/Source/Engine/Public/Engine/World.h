@@ -81,6 +81,9 @@ public:
 
 private:
 	friend class AActor;
+	/** While a walk over Actors is under way, destroyed actors leave a null slot behind. */
+	void BeginActorWalk();
+	void EndActorWalk();
 	void CompactActors();
 
 	TArray<AActor*> Actors;
@@ -92,6 +95,7 @@ private:
 	bool bInTick;
 	bool bEndingPlay;
 	bool bNeedsCompaction;
+	int32 ActorWalkDepth;
 };
 
 /** The world the engine plays: the launcher's level or a test's fresh world. */
