@@ -165,9 +165,15 @@ UTexture2D* UTexture2D::Create(int32 InSizeX, int32 InSizeY, EPixelFormat InForm
 		return nullptr;
 	}
 
-	const int64 BlocksX = InSizeX / Info.BlockSizeX;
-	const int64 BlocksY = InSizeY / Info.BlockSizeY;
-	const int64 MipBytes = BlocksX * BlocksY * Info.BlockBytes;
+	const uint64 BlocksX = static_cast<uint64>(InSizeX / Info.BlockSizeX);
+	const uint64 BlocksY = static_cast<uint64>(InSizeY / Info.BlockSizeY);
+	const uint64 MipBytes = BlocksX * BlocksY * static_cast<uint64>(Info.BlockBytes);
+	// Bulk data counts its bytes in 32 bits; a larger mip cannot be held.
+	if (MipBytes > static_cast<uint64>(MAX_int32))
+	{
+		UE_LOG(LogTexture, Warning, TEXT("UTexture2D::Create(): no memory for %dx%d pixels"), InSizeX, InSizeY);
+		return nullptr;
+	}
 
 	UTexture2D* NewTexture = NewObject<UTexture2D>(GetTransientPackage(), UTexture2D::StaticClass(), NAME_None, RF_Transient);
 	if (NewTexture == nullptr)
@@ -183,7 +189,7 @@ UTexture2D* UTexture2D::Create(int32 InSizeX, int32 InSizeY, EPixelFormat InForm
 	Mip.SizeX = InSizeX;
 	Mip.SizeY = InSizeY;
 	Mip.BulkData.Lock(LOCK_READ_WRITE);
-	void* Pixels = Mip.BulkData.Realloc(MipBytes);
+	void* Pixels = Mip.BulkData.Realloc(static_cast<int64>(MipBytes));
 	Mip.BulkData.Unlock();
 	if (Pixels == nullptr)
 	{

@@ -105,9 +105,11 @@ TEST_F(FInputTest, ADestroyedActorHearsNoMoreInput)
 
 using FInputDeathTest = FEngineTest;
 
-TEST_F(FInputDeathTest, TheApplicationIsOnlyForTheGameThread)
+TEST_F(FInputDeathTest, TheApplicationIsOnlyForTheGameThreadAndOnlyWhileItExists)
 {
 	EXPECT_DEATH(std::thread([] { FSlateApplication::Get(); }).join(), "FSlateApplication::Get\\(\\) is for the game thread only");
+	EXPECT_DEATH({ FSlateApplication::Shutdown(); FSlateApplication::Get(); }, "There is no application yet");
+	EXPECT_TRUE(FSlateApplication::IsInitialized()) << "the dying child's shut-down is its own";
 }
 
 TEST_F(FInputTest, EnablingInputWithoutAControllerChangesNothing)

@@ -39,6 +39,23 @@ INSTANTIATE_TEST_SUITE_P(BadSizes, FTextureCreateRefused, ::testing::ValuesIn(Ba
 
 using FTextureTest = FEngineTest;
 
+TEST_F(FTextureTest, AMipTooLargeToHoldIsRefused)
+{
+	struct FCase
+	{
+		int32 SizeX;
+		int32 SizeY;
+	};
+	constexpr FCase Cases[] = { { 65536, 65536 }, { MAX_int32, MAX_int32 } };
+	for (const FCase& Case : Cases)
+	{
+		FLogCapture Capture;
+		EXPECT_EQ(UTexture2D::Create(Case.SizeX, Case.SizeY, PF_B8G8R8A8), nullptr);
+		EXPECT_EQ(Capture.GetFormattedLines(), TArray<FString>({ FString::Printf(
+			TEXT("LogTexture: Warning: UTexture2D::Create(): no memory for %dx%d pixels"), Case.SizeX, Case.SizeY) }));
+	}
+}
+
 TEST_F(FTextureTest, CreateGivesATransientTextureWithOneZeroedMipOfThatSize)
 {
 	UTexture2D* Texture = UTexture2D::Create(640, 240, PF_B8G8R8A8);
