@@ -32,7 +32,9 @@ FPoint Distort(const FImageRecord& R, FPoint Slopes)
 	const FPoint Grid{Slopes.X * R.RayScaleX + R.RayOffsetX, Slopes.Y * R.RayScaleY + R.RayOffsetY};
 	const int32_t Columns = R.DistortionWidth / 2;
 	const int32_t Rows = R.DistortionHeight;
-	if (!R.Buffer || Columns < 2 || Rows < 2 || R.Buffer->Distortion.size() < static_cast<size_t>(R.DistortionWidth) * static_cast<size_t>(Rows))
+	// A ray without a direction (NaN slopes) lands nowhere; it must not pick a grid cell.
+	if (!R.Buffer || Columns < 2 || Rows < 2 || R.Buffer->Distortion.size() < static_cast<size_t>(R.DistortionWidth) * static_cast<size_t>(Rows) ||
+		std::isnan(Grid.X) || std::isnan(Grid.Y))
 	{
 		return Grid;
 	}

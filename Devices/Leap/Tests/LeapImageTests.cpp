@@ -94,4 +94,7 @@ TEST_F(FLeapImageTest, BuiltInCamerasShowAPatternAndWarpAndRectifyUndoEachOther)
 		EXPECT_GT(std::fabs(Pixel.x - (Slopes.x * 0.125f + 0.5f) * 640.0f), 0.01f) << "the map bends rays off the centre";
 		ExpectNear(Image.rectify(Pixel), Slopes, 1.0e-3f);
 	}
+	// Scripts hand these vectors over as they are; one without a direction maps to nothing.
+	EXPECT_TRUE(std::isnan(Image.warp(Vector(NAN, 0.0f, 0.0f)).x));
+	EXPECT_TRUE(std::isnan(Image.rectify(Vector(0.0f, NAN, 0.0f)).y));
 }
