@@ -61,6 +61,7 @@ constexpr float HoverDepth = 60.0f;
 constexpr int32_t ImageWidth = 640;
 constexpr int32_t ImageHeight = 240;
 constexpr int32_t MapPoints = 64;
+constexpr double IdLoops = 1.0e7;
 
 // 0 outside [A, D), rising over [A, B), exactly 1 over [B, C), falling over [C, D).
 float Trapezoid(double S, double A, double B, double C, double D)
@@ -260,13 +261,15 @@ void SampleSyntheticMotion(double Time, FFrameContent& Out)
 	Out.Box = DefaultInteractionBox();
 	Out.Images.push_back(CameraImage(0));
 	Out.Images.push_back(CameraImage(1));
-	if (!(Time >= 0.0))
+	if (!(Time >= 0.0) || !std::isfinite(Time))
 	{
 		return;
 	}
 	const double Loop = std::floor(Time / LeapSimulation::SyntheticLoopSeconds);
 	const double U = Time - Loop * LeapSimulation::SyntheticLoopSeconds;
-	const int32_t LoopIndex = static_cast<int32_t>(std::min(Loop, 1.0e8));
+	// Ids count the loops and start again after IdLoops of them, so that finger ids (hand id * 10
+	// + type) stay within int32 however long the device runs.
+	const int32_t LoopIndex = static_cast<int32_t>(std::fmod(Loop, IdLoops));
 
 	int32_t HandOfStay[StayCount];
 	for (int32_t Stay = 0; Stay < StayCount; ++Stay)

@@ -109,4 +109,13 @@ TEST_F(FLeapSyntheticMotionTest, IsDeterministicInDeviceTime)
 		EXPECT_EQ(A.fingers()[1].tipPosition(), B.fingers()[1].tipPosition());
 		EXPECT_EQ(A.fingers()[1].bone(Leap::Bone::TYPE_DISTAL).nextJoint(), A.fingers()[1].tipPosition());
 	}
+
+	// However long the device runs, ids stay in range: far on they start again.
+	PalvineDeviceClock_Set(3.0);
+	const Leap::Frame Early = Controller.frame();
+	PalvineDeviceClock_Set(1.0e12 + 3.0);
+	const Leap::Frame Late = Controller.frame();
+	ASSERT_EQ(Late.hands().count(), 2);
+	EXPECT_EQ(Late.hands()[0].id(), Early.hands()[0].id());
+	EXPECT_EQ(Late.fingers()[9].id(), Early.fingers()[9].id());
 }
