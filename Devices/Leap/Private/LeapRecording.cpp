@@ -349,9 +349,10 @@ bool IsBlank(const std::string& Line)
 }
 } // namespace
 
-bool ReadRecording(const std::string& Path, FTimeline& Out, std::string& Error)
+namespace
 {
-	Out = FTimeline();
+bool ReadLines(const std::string& Path, FTimeline& Out, std::string& Error)
+{
 	std::ifstream File(Path, std::ios::binary);
 	if (!File)
 	{
@@ -409,10 +410,36 @@ bool ReadRecording(const std::string& Path, FTimeline& Out, std::string& Error)
 		catch (const FFieldError& Field)
 		{
 			Error = Where + Field.Message;
-			Out = FTimeline();
 			return false;
 		}
 	}
+	// A path that opens but cannot be read (a directory, a failing disk) is no recording either.
+	if (File.bad())
+	{
+		Error = "Leap playback: " + Path + ": cannot read the recording";
+		return false;
+	}
 	return true;
+}
+} // namespace
+
+bool ReadRecording(const std::string& Path, FTimeline& Out, std::string& Error)
+{
+	Out = FTimeline();
+	bool bRead = false;
+	try
+	{
+		bRead = ReadLines(Path, Out, Error);
+	}
+	catch (const std::exception& Failure)
+	{
+		// Out of memory on a huge recording: still one line, and the device tracks nothing.
+		Error = "Leap playback: " + Path + ": cannot read the recording: " + Failure.what();
+	}
+	if (!bRead)
+	{
+		Out = FTimeline();
+	}
+	return bRead;
 }
 } // namespace Leap::Impl

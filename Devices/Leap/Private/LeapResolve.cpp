@@ -73,7 +73,9 @@ bool ResolveFinger(const FPointable& Source, size_t Position, const FHandRecord&
 
 	Out.bIsTool = false;
 	Out.FingerType = Source.Type.value_or(static_cast<int32_t>(Position));
-	Out.Id = Source.Id.value_or(Hand.Id * 10 + Out.FingerType);
+	// Derived in unsigned arithmetic: a recorded hand id near the int32 limit wraps instead of
+	// overflowing, and a clash that results is caught with the other repeated ids.
+	Out.Id = Source.Id.value_or(static_cast<int32_t>(static_cast<uint32_t>(Hand.Id) * 10u + static_cast<uint32_t>(Out.FingerType)));
 	Out.Direction = Source.Direction.value_or(Distal ? (Distal->NextJoint - Distal->PrevJoint).normalized() : Hand.Direction.normalized());
 	float BoneLength = 0.0f;
 	for (int32_t Type = Bone::TYPE_PROXIMAL; Type <= Bone::TYPE_DISTAL; ++Type)

@@ -3,8 +3,10 @@
 #include <ostream>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <unistd.h>
 
 using Leap::Vector;
@@ -213,12 +215,30 @@ TEST_P(FLeapMalformedTest, ReportsOneLineNamingFileLineAndFieldThenTracksNothing
 INSTANTIATE_TEST_SUITE_P(Recordings, FLeapMalformedTest, ::testing::ValuesIn(MalformedCases),
 	[](const ::testing::TestParamInfo<FMalformedCase>& Info) { return std::string(Info.param.Name); });
 
-TEST_F(FLeapPlaybackTest, AMissingRecordingIsAnError)
+TEST_F(FLeapPlaybackTest, AMissingOrUnreadableRecordingIsAnError)
 {
-	const std::string Path = ::testing::TempDir() + "LeapNoSuchRecording.jsonl";
-	EXPECT_FALSE(LeapSimulation::LoadPlayback(Path));
-	EXPECT_EQ(LeapSimulation::GetLastError(), "Leap playback: " + Path + ": cannot open the recording");
-	EXPECT_EQ(At(3.0).hands().count(), 0);
+	const std::string Missing = ::testing::TempDir() + "LeapNoSuchRecording.jsonl";
+	const std::string Folder = ::testing::TempDir() + "LeapFolder." + std::to_string(getpid());
+	std::filesystem::create_directories(Folder);
+	const std::pair<std::string, const char*> Cases[] = {{Missing, ": cannot open the recording"}, {Folder, ": cannot read the recording"}};
+	for (const auto& [Path, Problem] : Cases)
+	{
+		PalvineDevice_ClearError();
+		EXPECT_FALSE(LeapSimulation::LoadPlayback(Path));
+		EXPECT_EQ(LeapSimulation::GetLastError(), "Leap playback: " + Path + Problem);
+		EXPECT_NE(PalvineDevice_GetError(), nullptr);
+		EXPECT_EQ(At(3.0).hands().count(), 0);
+	}
+	std::filesystem::remove(Folder);
+}
+
+TEST_F(FLeapPlaybackTest, IdsDerivedFromTheEdgesOfTheirRangeStayApart)
+{
+	const std::string Path = WriteRecording("EdgeIds", R"({"t": 0, "hands": [{"id": 2147483647, "fingers": [{}, {"type": 2147483647}]}]})" "\n");
+	ASSERT_TRUE(LeapSimulation::LoadPlayback(Path)) << LeapSimulation::GetLastError();
+	const Leap::FingerList Fingers = At(0.0).fingers();
+	ASSERT_EQ(Fingers.count(), 2);
+	EXPECT_NE(Fingers[0].id(), Fingers[1].id());
 }
 
 TEST_F(FLeapPlaybackTest, TheLoadTimeRecordingComesFromLeapPlayback)
