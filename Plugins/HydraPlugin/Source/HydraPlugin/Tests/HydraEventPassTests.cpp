@@ -168,10 +168,12 @@ class HydraDerivedMotion : public FHydraTest
 {
 protected:
 	/** Velocity, acceleration and angular velocity of controller 0 after a move of 1 cm along X in DeltaSeconds. */
-	void MoveOneCentimetre(float DeltaSeconds, FVector& OutVelocity, FVector& OutAcceleration, FRotator& OutAngular)
+	void MoveOneCentimetre(float DeltaSeconds, FVector& OutVelocity, FVector& OutAcceleration, FRotator& OutAngular, bool bDocked = false)
 	{
 		FHydraTestController Start = At(10.f, 0.f, 0.f);
 		FHydraTestController End = At(11.f, 0.f, 0.f);
+		Start.bDocked = bDocked;
+		End.bDocked = bDocked;
 		const FQuat Turn = FRotator(10.f, 20.f, 0.f).Quaternion();
 		End.Quat[0] = -Turn.Y;
 		End.Quat[1] = -Turn.Z;
@@ -201,6 +203,20 @@ TEST_F(HydraDerivedMotion, VelocityIsTheMoveOverTheFrameTime)
 	EXPECT_FALSE(Angular.IsNearlyZero());
 }
 
+TEST_F(HydraDerivedMotion, DockedControllerStillDerivesItsMotionButReportsNone)
+{
+	FVector Velocity;
+	FVector Acceleration;
+	FRotator Angular;
+	HydraTestLog().Clear();
+	MoveOneCentimetre(0.02f, Velocity, Acceleration, Angular, true);
+	EXPECT_NEAR(Velocity.X, 50.f, 1e-3f);
+	EXPECT_FALSE(Angular.IsNearlyZero());
+	EXPECT_TRUE(HydraTestLog().Matching("HydraControllerMoved").empty());
+	EXPECT_TRUE(HydraTestLog().Matching("HydraLeftMotion").empty());
+	EXPECT_TRUE(HydraTestLog().Matching("HydraLeftRotation").empty());
+}
+
 class HydraUnusableFrameTime : public HydraDerivedMotion, public ::testing::WithParamInterface<float>
 {
 };
@@ -216,7 +232,7 @@ TEST_P(HydraUnusableFrameTime, GivesNoMotionRatherThanInfinities)
 	EXPECT_EQ(Angular, FRotator::ZeroRotator);
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameTimes, HydraUnusableFrameTime, ::testing::Values(0.f, -0.5f, INFINITY));
+INSTANTIATE_TEST_SUITE_P(FrameTimes, HydraUnusableFrameTime, ::testing::Values(0.f, -0.5f, INFINITY, NAN));
 
 class HydraFailedRead : public FHydraTest
 {

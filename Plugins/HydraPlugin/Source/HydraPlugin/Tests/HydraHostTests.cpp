@@ -4,6 +4,8 @@
 
 #include "FHydraPlugin.h"
 
+#include <sstream>
+
 namespace
 {
 	constexpr FHydraTestController LeftHand = { .WhichHand = 1 };
@@ -305,38 +307,85 @@ TEST_F(HydraHostLifetime, UnregisteredComponentIsReleased)
 	EXPECT_EQ(Component->ControllerObjects.Num(), 4) << "a second start adds two objects";
 }
 
-TEST_F(HydraHostLifetime, ControllerObjectsSurviveCollectionWhileTheHostLives)
+namespace
+{
+	enum class EHydraHostKind
+	{
+		Actor,
+		PlayerController,
+		Component,
+	};
+
+	void PrintTo(EHydraHostKind Kind, std::ostream* Stream)
+	{
+		*Stream << (Kind == EHydraHostKind::Actor ? "Actor" : Kind == EHydraHostKind::PlayerController ? "PlayerController" : "Component");
+	}
+}
+
+// Each host reports its delegate's objects to the collector itself, so every kind is checked.
+class HydraHostReferences : public HydraHostLifetime, public ::testing::WithParamInterface<EHydraHostKind>
+{
+protected:
+	/** A started host of the case's kind that handles no event itself. */
+	HydraBlueprintDelegate* SpawnHost()
+	{
+		switch (GetParam())
+		{
+		case EHydraHostKind::Actor:
+			return World->SpawnActor<AHydraPluginActor>(SilentActorClass());
+		case EHydraHostKind::PlayerController:
+			return Cast<AHydraPlayerController>(SpawnPlayer(AHydraPlayerController::StaticClass()));
+		case EHydraHostKind::Component:
+			return SpawnComponentOn(PlainActorClass());
+		}
+		return nullptr;
+	}
+};
+
+TEST_P(HydraHostReferences, ControllerObjectsSurviveCollectionWhileTheHostLives)
 {
 	PlayFrames({ { { LeftHand, RightHand } } });
-	UHydraComponent* Component = SpawnComponentOn(ImplementingActorClass());
-	UHydraSingleController* First = Component->ControllerObjects[0];
-	UHydraSingleController* Second = Component->ControllerObjects[1];
+	HydraBlueprintDelegate* Host = SpawnHost();
+	ASSERT_NE(Host, nullptr);
+	ASSERT_EQ(Host->ControllerObjects.Num(), 2);
+	UHydraSingleController* First = Host->ControllerObjects[0];
+	UHydraSingleController* Second = Host->ControllerObjects[1];
 	CollectGarbage(RF_NoFlags);
 	CollectGarbage(RF_NoFlags);
-	ASSERT_EQ(Component->ControllerObjects.Num(), 2);
-	EXPECT_EQ(Component->ControllerObjects[0], First);
-	EXPECT_EQ(Component->ControllerObjects[1], Second);
-	EXPECT_TRUE(First->IsValidLowLevel());
+	ASSERT_TRUE(First->IsValidLowLevel());
+	ASSERT_TRUE(Second->IsValidLowLevel());
+	EXPECT_EQ(Host->ControllerObjects[0], First);
+	EXPECT_EQ(Host->ControllerObjects[1], Second);
 	TickAt(1);
 	EXPECT_TRUE(Second->isRightHand());
 }
 
-TEST_F(HydraHostLifetime, DestroyedReceiverLeavesTheDelegateWithoutOne)
+TEST_P(HydraHostReferences, DestroyedReceiverLeavesTheDelegateWithoutOne)
 {
 	PlayFrames({ { { LeftHand } }, { { LeftHand, RightHand } } });
-	AHydraPluginActor* Actor = World->SpawnActor<AHydraPluginActor>(SilentActorClass());
+	HydraBlueprintDelegate* Host = SpawnHost();
+	ASSERT_NE(Host, nullptr);
 	AActor* Receiver = World->SpawnActor<AActor>(ImplementingActorClass());
-	Actor->SetInterfaceDelegate(Receiver);
+	Host->SetInterfaceDelegate(Receiver);
 	TickAt(1);
 	EXPECT_FALSE(HydraTestLog().Matching("HydraControllerEnabled(0)").empty());
 
 	Receiver->Destroy();
 	CollectGarbage(RF_NoFlags);
-	EXPECT_EQ(Actor->EventReceiver, nullptr);
+	EXPECT_EQ(Host->EventReceiver, nullptr);
 	HydraTestLog().Clear();
 	TickAt(2);
 	EXPECT_TRUE(HydraTestLog().Matching("HydraControllerEnabled").empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Hosts, HydraHostReferences,
+	::testing::Values(EHydraHostKind::Actor, EHydraHostKind::PlayerController, EHydraHostKind::Component),
+	[](const ::testing::TestParamInfo<EHydraHostKind>& Info)
+	{
+		std::ostringstream Stream;
+		PrintTo(Info.param, &Stream);
+		return Stream.str();
+	});
 
 TEST_F(HydraHostLifetime, HostDestroyedByItsOwnHandlerEndsThePassQuietly)
 {
