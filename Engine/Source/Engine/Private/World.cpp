@@ -176,6 +176,13 @@ bool UWorld::DestroyActor(AActor* Actor)
 
 APlayerController* UWorld::SpawnPlayerController(UClass* Class, FName Name)
 {
+	FActorSpawnParameters Parameters;
+	Parameters.Name = Name;
+	return SpawnPlayerController(Class, Parameters);
+}
+
+APlayerController* UWorld::SpawnPlayerController(UClass* Class, const FActorSpawnParameters& SpawnParameters)
+{
 	if (Class == nullptr)
 	{
 		Class = APlayerController::StaticClass();
@@ -185,8 +192,7 @@ APlayerController* UWorld::SpawnPlayerController(UClass* Class, FName Name)
 		UE_LOG(LogSpawn, Warning, TEXT("SpawnPlayerController failed because %s is not a player controller class"), *Class->GetName());
 		return nullptr;
 	}
-	FActorSpawnParameters Parameters;
-	Parameters.Name = Name;
+	FActorSpawnParameters Parameters = SpawnParameters;
 	Parameters.bDeferConstruction = true;
 	APlayerController* Controller = Cast<APlayerController>(SpawnActor(Class, Parameters));
 	if (Controller == nullptr)
@@ -197,7 +203,10 @@ APlayerController* UWorld::SpawnPlayerController(UClass* Class, FName Name)
 	Controller->PlayerIndex = PlayerControllers.Num();
 	PlayerControllers.Add(Controller);
 	Controller->InitInputSystem();
-	Controller->FinishSpawning();
+	if (!SpawnParameters.bDeferConstruction)
+	{
+		Controller->FinishSpawning();
+	}
 	return Controller;
 }
 

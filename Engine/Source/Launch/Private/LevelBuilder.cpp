@@ -294,14 +294,14 @@ bool FLevelBuilder::MakeContentClass(const FLevelClass& Desc, FLaunchError& Erro
 	return true;
 }
 
-bool FLevelBuilder::AddComponents(AActor* Actor, const FContentClassInfo* Info, bool bRegister, FLaunchError& Error)
+bool FLevelBuilder::AddComponents(AActor* Actor, const FContentClassInfo* Info, FLaunchError& Error)
 {
 	if (Info == nullptr)
 	{
 		return true;
 	}
 	// A base's components come first, as its construction runs first.
-	if (!AddComponents(Actor, Info->Parent, bRegister, Error))
+	if (!AddComponents(Actor, Info->Parent, Error))
 	{
 		return false;
 	}
@@ -314,19 +314,11 @@ bool FLevelBuilder::AddComponents(AActor* Actor, const FContentClassInfo* Info, 
 			Error = ErrorAt(Component.Line, "actor '" + TraceText(Actor->GetFName()) + "' already has a component named '" + Component.Name + "'");
 			return false;
 		}
-		UActorComponent* Made = nullptr;
-		if (bRegister)
+		// Made as the class's construction would make it: registered when spawning finishes.
+		UActorComponent* Made = NewObject<UActorComponent>(Actor, ComponentClass, ComponentName);
+		if (Made != nullptr)
 		{
-			Made = Actor->AddComponent(ComponentClass, ComponentName);
-		}
-		else
-		{
-			// Made as the class's construction would make it: registered when spawning finishes.
-			Made = NewObject<UActorComponent>(Actor, ComponentClass, ComponentName);
-			if (Made != nullptr)
-			{
-				Actor->AddOwnedComponent(Made);
-			}
+			Actor->AddOwnedComponent(Made);
 		}
 		if (Made == nullptr)
 		{
@@ -514,11 +506,26 @@ bool FLevelBuilder::Build(const FLevelFile& InLevel, UWorld* InWorld, FLaunchErr
 			Error = ErrorAt(Desc.Line, "actor '" + Desc.Name + "' cannot be spawned");
 			return false;
 		}
-		if (!AddComponents(Actor, FindContentInfo(Class), false, Error))
+		if (!AddComponents(Actor, FindContentInfo(Class), Error))
 		{
 			return false;
 		}
 		Actors.push_back(Actor);
+	}
+
+	// The player is there for the actors' calls to name, but registers only with them.
+	FActorSpawnParameters ControllerParameters;
+	ControllerParameters.bDeferConstruction = true;
+	APlayerController* Controller = World->SpawnPlayerController(ControllerClass, ControllerParameters);
+	if (Controller == nullptr)
+	{
+		Error = ErrorAt(Level.PlayerController.Line, "the player controller of class '" + Level.PlayerController.Name + "' cannot be spawned");
+		return false;
+	}
+	const FContentClassInfo* ControllerInfo = FindContentInfo(ControllerClass);
+	if (!AddComponents(Controller, ControllerInfo, Error))
+	{
+		return false;
 	}
 	for (AActor* Actor : Actors)
 	{
@@ -527,15 +534,7 @@ bool FLevelBuilder::Build(const FLevelFile& InLevel, UWorld* InWorld, FLaunchErr
 			return false;
 		}
 	}
-
-	APlayerController* Controller = World->SpawnPlayerController(ControllerClass);
-	if (Controller == nullptr)
-	{
-		Error = ErrorAt(Level.PlayerController.Line, "the player controller of class '" + Level.PlayerController.Name + "' cannot be spawned");
-		return false;
-	}
-	const FContentClassInfo* ControllerInfo = FindContentInfo(ControllerClass);
-	if (!AddComponents(Controller, ControllerInfo, true, Error) || !PrepareCalls(Controller, ControllerInfo, Error))
+	if (!PrepareCalls(Controller, ControllerInfo, Error))
 	{
 		return false;
 	}
@@ -549,6 +548,7 @@ bool FLevelBuilder::Build(const FLevelFile& InLevel, UWorld* InWorld, FLaunchErr
 			FVector(Headset.Position[0], Headset.Position[1], Headset.Position[2])));
 	}
 
+	Controller->FinishSpawning();
 	for (AActor* Actor : Actors)
 	{
 		Actor->FinishSpawning();

@@ -34,7 +34,7 @@ private:
 
 	bool MakeContentClass(const FLevelClass& Class, FLaunchError& Error);
 	bool MakeContentClasses(FLaunchError& Error);
-	bool AddComponents(AActor* Actor, const FContentClassInfo* Info, bool bRegister, FLaunchError& Error);
+	bool AddComponents(AActor* Actor, const FContentClassInfo* Info, FLaunchError& Error);
 	bool PrepareCalls(AActor* Actor, const FContentClassInfo* Info, FLaunchError& Error);
 	bool PrepareCall(AActor* Actor, const FLevelCall& Call, const std::string& ClassName, std::vector<std::unique_ptr<FPreparedCall>>& Out, FLaunchError& Error);
 	void BindInput(APlayerController* Controller);

@@ -157,6 +157,13 @@ TEST_P(LevelBuilderErrors, NameTheLineAndWhatIsWrongBeforeAnythingPlays)
 	FLaunchError Error;
 	EXPECT_FALSE(Build(GetParam().Text, Error));
 	EXPECT_EQ(Error.ToString(), GetParam().Error);
+	for (const AActor* Actor : World->GetActors())
+	{
+		for (const UActorComponent* Component : Actor->GetOwnedComponents())
+		{
+			EXPECT_FALSE(Component->IsRegistered()) << *Component->GetName() << " of " << *Actor->GetName();
+		}
+	}
 	World->BeginPlay();
 	EXPECT_TRUE(Records().empty());
 }
@@ -185,6 +192,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelBuilderErrors, testing::Values(
 	FBadLevel{"{\"classes\": [\n{\"name\": \"Landscape\", \"parent\": \"Actor\"}]}", "Level.json:2: class 'Landscape' is already the name of an engine class"},
 	FBadLevel{"{\"classes\": [{\"name\": \"BP_E10\", \"parent\": \"Actor\",\n \"components\": [{\"name\": \"C\", \"class\": \"Gizmo\"}]}]}",
 		"Level.json:2: unknown class 'Gizmo' (component 'C' of class 'BP_E10')"},
+	FBadLevel{"{\"playerController\": \"BP_E13\",\n \"classes\": [{\"name\": \"BP_E13\", \"parent\": \"PlayerController\",\n \"components\": [{\"name\": \"C\", \"class\": \"ActorComponent\"}],\n \"beginPlay\": [{\"call\": \"Pong\"}]}]}",
+		"Level.json:4: class 'BP_E13' has no function 'Pong'"},
 	FBadLevel{"{\"classes\": [{\"name\": \"BP_E11\", \"parent\": \"BP_E12\"},\n {\"name\": \"BP_E12\", \"parent\": \"BP_E11\"}]}",
 		"Level.json:1: class 'BP_E11' derives from itself"}));
 } // namespace

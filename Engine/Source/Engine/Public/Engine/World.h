@@ -56,6 +56,11 @@ public:
 	 * Class must be APlayerController or a subclass of it.
 	 */
 	APlayerController* SpawnPlayerController(UClass* Class = nullptr, FName Name = NAME_None);
+	/**
+	 * The same with spawn parameters: with bDeferConstruction the controller is a player with its
+	 * input system at once, but registers and begins play only at AActor::FinishSpawning.
+	 */
+	APlayerController* SpawnPlayerController(UClass* Class, const FActorSpawnParameters& SpawnParameters);
 	APlayerController* GetFirstPlayerController() const;
 	/** The controller of local player PlayerIndex, or null. */
 	APlayerController* GetPlayerController(int32 PlayerIndex) const;
