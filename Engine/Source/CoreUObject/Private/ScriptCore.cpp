@@ -125,6 +125,16 @@ void InterfaceEventPrivate::CheckBlockMatches(UFunction* Function, SIZE_T BlockS
 		(int32)Function->ParmsSize, (int32)NumArgs, (int32)BlockSize);
 }
 
+void InterfaceEventPrivate::ArgumentMismatch(UFunction* Function, SIZE_T ArgIndex, const UProperty* Param, SIZE_T Offset, SIZE_T Size)
+{
+	checkf(false, TEXT("Event %s was raised with argument %d of %d bytes at offset %d, but its parameter %s is %s of %d bytes at offset %d"),
+		*Function->GetName(), (int32)ArgIndex, (int32)Size, (int32)Offset, Param ? *Param->GetName() : TEXT("None"),
+		Param ? *Param->GetCPPType() : TEXT("nothing"), Param ? (int32)Param->GetSize() : 0, Param ? Param->GetOffset_ForUFunction() : 0);
+	for (;;)
+	{
+	}
+}
+
 // ---------------------------------------------------------------------------------------------
 // FScriptCall
 

@@ -166,3 +166,16 @@ TEST(InterfacesDeathTest, DispatchChecksItsReceiver)
 	EXPECT_DEATH(ITestEventInterface::Execute_Plugged(NotImplementing),
 		"Assertion failed: O->GetClass\\(\\)->ImplementsInterface\\(UTestEventInterface::StaticClass\\(\\)\\)");
 }
+
+TEST(InterfacesDeathTest, ArgumentsMustMatchTheEventParameters)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	UObject* Receiver = NewObject<UTestImplementer>();
+	UClass* Interface = UTestEventInterface::StaticClass();
+	UTestWidget* Widget = NewObject<UTestWidget>();
+	// The same block size and count as the event's, with the values where the handler does not read them.
+	EXPECT_DEATH(ProcessInterfaceEvent(Receiver, Interface->FindFunctionByName(NAME_Moved), FVector(1.f, 2.f, 3.f), Widget),
+		"Event Moved was raised with argument 0 of 12 bytes at offset 0, but its parameter widget is UTestWidget\\* of 8 bytes");
+	EXPECT_DEATH(ProcessInterfaceEvent(Receiver, Interface->FindFunctionByName(NAME_Pinged), 7.f),
+		"Event Pinged was raised with argument 0 of 4 bytes at offset 0, but its parameter count is int32");
+}

@@ -2,7 +2,7 @@
 
 // UInterface, the base of interface classes, and the dispatch of interface events.
 
-#include "UObject/UnrealType.h"
+#include "UObject/PropertyTraits.h"
 #include "UObject/Casts.h"
 
 class UInterface : public UObject
@@ -47,6 +47,38 @@ namespace InterfaceEventPrivate
 	};
 
 	void CheckBlockMatches(UFunction* Function, SIZE_T BlockSize, SIZE_T NumArgs);
+	[[noreturn]] void ArgumentMismatch(UFunction* Function, SIZE_T ArgIndex, const UProperty* Param, SIZE_T Offset, SIZE_T Size);
+
+	// Whether the parameter can hold an argument of this C++ type. Any object pointer fits an
+	// object parameter: the handler sees whatever object the dispatcher was given.
+	template<typename T>
+	bool ParamTakes(const UProperty* Param)
+	{
+		if constexpr (std::is_pointer<T>::value)
+		{
+			return Param->IsA(UObjectPropertyBase::StaticClass());
+		}
+		else if constexpr (TPropertyTraits<T>::bSupported)
+		{
+			return TPropertyTraits<T>::Matches(Param);
+		}
+		else
+		{
+			return true;
+		}
+	}
+
+	// Equal block sizes can still hide swapped or retyped parameters, which the handler would
+	// read as the wrong values: each argument must sit where its parameter is, with its size.
+	template<typename T>
+	void CheckArgument(UFunction* Function, const UProperty*& Param, SIZE_T ArgIndex, SIZE_T Offset)
+	{
+		if (!Param || (SIZE_T)Param->GetOffset_ForUFunction() != Offset || (SIZE_T)Param->GetSize() != sizeof(T) || !ParamTakes<T>(Param))
+		{
+			ArgumentMismatch(Function, ArgIndex, Param, Offset, sizeof(T));
+		}
+		Param = Param->PropertyLinkNext;
+	}
 }
 
 // Runs the event function on the receiver with a parameter block built on the stack from the
@@ -59,8 +91,12 @@ void ProcessInterfaceEvent(UObject* Receiver, UFunction* Function, const ArgType
 	static constexpr typename FLayout::FOffsets Offsets = FLayout::Compute();
 	alignas(FLayout::MaxAlign() > 8 ? FLayout::MaxAlign() : 8) uint8 Block[Offsets.Size > 0 ? Offsets.Size : 1] = {};
 	CheckBlockMatches(Function, Offsets.Size, FLayout::Count);
+	const UProperty* Param = Function->PropertyLink;
 	SIZE_T Index = 0;
+	(void)Param;
 	(void)Index;
+	((CheckArgument<TStored<ArgTypes>>(Function, Param, Index, Offsets.Values[Index]), ++Index), ...);
+	Index = 0;
 	((::new ((void*)(Block + Offsets.Values[Index++])) TStored<ArgTypes>(Args)), ...);
 	Receiver->ProcessEvent(Function, Offsets.Size > 0 ? Block : nullptr);
 	Index = 0;
