@@ -283,6 +283,11 @@ public:
 		{
 			return Fail("not valid JSON (column " + std::to_string(Error.byte) + ")");
 		}
+		catch (const FJson::out_of_range&)
+		{
+			// The parser's only other refusal: a literal such as 1e400 that no double holds.
+			return Fail("not valid JSON (a number beyond the range of a double)");
+		}
 		if (!Line.is_object())
 		{
 			return Fail("line must be a JSON object");
