@@ -1,5 +1,6 @@
 #include "JsonWithLines.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -224,6 +225,13 @@ void SplitParseError(const std::string& What, int& OutLine, std::string& OutMess
 
 bool FJsonWithLines::LoadFile(const std::string& Path, FLaunchError& Error)
 {
+	// A folder opens like a file here and then reads as empty text.
+	std::error_code Ignored;
+	if (std::filesystem::is_directory(Path, Ignored))
+	{
+		Error = FLaunchError{Path, 0, "cannot read the file (it is a folder)"};
+		return false;
+	}
 	std::ifstream Stream(Path, std::ios::binary);
 	if (!Stream)
 	{

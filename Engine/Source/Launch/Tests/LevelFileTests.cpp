@@ -1,5 +1,7 @@
 #include "LevelFile.h"
 
+#include "TestFiles.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -67,12 +69,20 @@ TEST(LevelFile, AnEmptyLevelHasTheEnginePlayerControllerAndNoHeadset)
 	EXPECT_FALSE(Level.Headset.bPresent);
 }
 
-TEST(LevelFile, AMissingFileIsNamed)
+TEST(LevelFile, AFileThatCannotBeReadIsNamed)
 {
-	FLevelFile Level;
-	FLaunchError Error;
-	EXPECT_FALSE(ReadLevelFile("/nonexistent/Nowhere.json", Level, Error));
-	EXPECT_EQ(Error.ToString(), "/nonexistent/Nowhere.json: cannot read the file");
+	const FTestFolder Folder;
+	const std::string Cases[][2] = {
+		{"/nonexistent/Nowhere.json", "/nonexistent/Nowhere.json: cannot read the file"},
+		{Folder.Path, Folder.Path + ": cannot read the file (it is a folder)"},
+	};
+	for (const auto& [Path, Expected] : Cases)
+	{
+		FLevelFile Level;
+		FLaunchError Error;
+		EXPECT_FALSE(ReadLevelFile(Path, Level, Error));
+		EXPECT_EQ(Error.ToString(), Expected);
+	}
 }
 
 struct FMalformedLevel
