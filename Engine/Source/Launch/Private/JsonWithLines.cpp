@@ -115,6 +115,13 @@ public:
 	}
 	bool key(std::string& Key)
 	{
+		// A repeated member would silently replace the first one: a level would lose what it says.
+		if (Stack.back().Value->contains(Key))
+		{
+			DuplicateLine = Position.TokenLine;
+			DuplicateKey = Key;
+			return false;
+		}
 		PendingKey = Key;
 		// The key's own line, exact: the lexer has just read its closing quote.
 		Lines[FJsonWithLines::ChildPath(Stack.back().Path, Key)] = Position.TokenLine;
@@ -141,6 +148,8 @@ public:
 	}
 
 	std::string ErrorText;
+	std::string DuplicateKey;
+	int DuplicateLine = 0;
 
 private:
 	struct FLevel
@@ -261,9 +270,12 @@ bool FJsonWithLines::Parse(const std::string& Text, const std::string& File, FLa
 		FLineCountingIterator(Begin + Text.size(), &Position), &Sax);
 	if (!bParsed)
 	{
-		int Line = 0;
-		std::string Message;
-		SplitParseError(Sax.ErrorText, Line, Message);
+		int Line = Sax.DuplicateLine;
+		std::string Message = "member \"" + Sax.DuplicateKey + "\" appears twice in the same object";
+		if (Sax.DuplicateLine == 0)
+		{
+			SplitParseError(Sax.ErrorText, Line, Message);
+		}
 		Error = FLaunchError{File, Line, Message};
 		Document = nlohmann::ordered_json();
 		Lines.clear();

@@ -109,6 +109,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MalformedLevelFile, testing::Values(
 		"Bad.json:3: JSON syntax error while parsing object key - unexpected '}'; expected string literal"},
 	FMalformedLevel{"", "Bad.json:1: JSON syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"},
 	FMalformedLevel{"[1, 2]", "Bad.json:1: a level must be a JSON object, not a list"},
+	FMalformedLevel{"{\"actors\": [\n {\"name\": \"A\", \"class\": \"Actor\",\n  \"class\": \"Landscape\"}]}",
+		"Bad.json:3: member \"class\" appears twice in the same object"},
 	FMalformedLevel{"{\n\"actor\": []\n}",
 		"Bad.json:2: unknown member \"actor\" in the level (expected playerController, classes, actors, input, hmd)"},
 	FMalformedLevel{"{\n\"classes\": {}\n}", "Bad.json:2: \"classes\" must be a list, not an object"},
