@@ -183,13 +183,15 @@ void FHydraPlugin::ShutdownModule()
 		UE_LOG(LogClass, Log, TEXT("Hydra Clean shutdown."));
 	}
 
-	// The bound handler must not keep reading records that are about to be freed.
-	if (EventHandler)
+	// No handler, bound or bound earlier, may keep reading records that are about to be freed;
+	// their hosts may outlive this module when it is reloaded.
+	for (HydraEventHandler* Holder : RecordHolders)
 	{
-		EventHandler->LatestFrame = nullptr;
-		EventHandler->HistoryFrames = nullptr;
-		EventHandler = nullptr;
+		Holder->LatestFrame = nullptr;
+		Holder->HistoryFrames = nullptr;
 	}
+	RecordHolders.Empty();
+	EventHandler = nullptr;
 	HydraFrameBuffers::Destroy(Buffers);
 	Buffers = nullptr;
 }
@@ -201,15 +203,21 @@ void FHydraPlugin::BindEventHandler(HydraEventHandler* Handler)
 	{
 		Handler->LatestFrame = Buffers->LatestFrame;
 		Handler->HistoryFrames = Buffers->HistoryFrames;
+		RecordHolders.AddUnique(Handler);
 	}
 }
 
 void FHydraPlugin::UnbindEventHandler(HydraEventHandler* Handler)
 {
-	if (Handler && EventHandler == Handler)
+	if (!Handler)
+	{
+		return;
+	}
+	if (EventHandler == Handler)
 	{
 		EventHandler = nullptr;
 	}
+	RecordHolders.Remove(Handler);
 }
 
 //////////////////////////////////////////////////////////////////////////

@@ -33,6 +33,11 @@ private:
 	/** Not owned; the last handler bound, until its host releases it. */
 	HydraEventHandler* EventHandler = nullptr;
 	void* DllHandle = nullptr;
+	/**
+	 * Not owned; every handler given the records and not yet released, bound or not, so that
+	 * shut-down can take the records back from all of them before it frees them.
+	 */
+	TArray<HydraEventHandler*> RecordHolders;
 };
 
 /** Adds the 34 Hydra keys to the engine's key registry, the left set first. */

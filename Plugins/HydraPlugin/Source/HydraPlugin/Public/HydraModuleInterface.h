@@ -14,8 +14,9 @@ public:
 	/** Makes the handler the one receiver of events (replacing any other) and gives it the records. */
 	virtual void BindEventHandler(HydraEventHandler* /*Handler*/) {}
 	/**
-	 * Releases the binding if Handler is the bound one; a handler whose host goes away calls it, so
-	 * that the module never calls into a destroyed host.
+	 * Forgets a handler whose host goes away: releases the binding if Handler is the bound one, so
+	 * that the module never calls into a destroyed host, and no longer counts it among the
+	 * handlers whose records shut-down takes back.
 	 */
 	virtual void UnbindEventHandler(HydraEventHandler* /*Handler*/) {}
 

@@ -296,6 +296,23 @@ TEST_F(HydraHostLifetime, DestroyedHostIsReleasedAndTheNextHostTakesOver)
 	EXPECT_EQ(HydraTestLog().Matching("HydraPluggedIn"), std::vector<std::string>{ "HydraPluggedIn()" });
 }
 
+TEST_F(HydraHostLifetime, ReloadedModuleLeavesNoHostReadingTheOldRecords)
+{
+	PlayFrames({ { { LeftHand, RightHand } } });
+	AHydraPluginActor* Earlier = SpawnRecordingActor(TEXT("Earlier"));
+	AHydraPluginActor* Later = SpawnRecordingActor(TEXT("Later"));
+	TickAt(1);
+	UnloadHydraModule();
+	LoadHydraModule();
+	// Both were started against the records that went with the old module, bound or not.
+	EXPECT_FALSE(Earlier->IsBound());
+	EXPECT_FALSE(Later->IsBound());
+	TickAt(1);
+	EXPECT_FALSE(Earlier->IsAvailable());
+	EXPECT_EQ(Earlier->GetLatestFrame(0), nullptr);
+	EXPECT_TRUE(Earlier->ControllerObjects[1]->isRightHand()) << "the objects keep what they held";
+}
+
 TEST_F(HydraHostLifetime, UnregisteredComponentIsReleased)
 {
 	UHydraComponent* Component = SpawnComponentOn(ImplementingActorClass());
