@@ -12,6 +12,8 @@
 #include "InputCoreTypes.h"
 #include "Framework/Application/SlateApplication.h"
 
+#include <cmath>
+
 IMPLEMENT_SCRIPT_PACKAGE(Engine, 0x5E6A1C2Du, 0x93B04F17u)
 
 void ConstructEngineClasses()
@@ -69,13 +71,22 @@ void FEngineSetup::PreInit()
 
 void FEngineSetup::Tick(float DeltaSeconds)
 {
-	if (GWorld != nullptr)
+	UWorld* World = GWorld;
+	const float TimeBefore = World != nullptr ? World->GetTimeSeconds() : 0.f;
+	if (World != nullptr)
 	{
-		GWorld->Tick(LEVELTICK_All, DeltaSeconds);
+		World->Tick(LEVELTICK_All, DeltaSeconds);
 	}
 	if (GEngine != nullptr)
 	{
 		GEngine->TickScreenMessages(DeltaSeconds);
+	}
+	// Objects that nothing references any more (frames and textures scripts asked for and
+	// dropped) are reclaimed at a fixed pace of world time, so fixed-step runs repeat exactly.
+	if (World != nullptr && GWorld == World
+		&& std::floor(World->GetTimeSeconds() / SecondsBetweenCollections) != std::floor(TimeBefore / SecondsBetweenCollections))
+	{
+		CollectGarbage(RF_NoFlags);
 	}
 }
 

@@ -16,8 +16,12 @@ struct FEngineSetup
 	 * releases GEngine and the application and collects garbage. Safe to call when not initialised.
 	 */
 	static void Exit();
-	/** One engine frame: GWorld's tick, then the on-screen messages age. */
+	/**
+	 * One engine frame: GWorld's tick, then the on-screen messages age, then, each time the
+	 * world's time passes a multiple of SecondsBetweenCollections, a garbage collection.
+	 */
 	static void Tick(float DeltaSeconds);
+	static constexpr float SecondsBetweenCollections = 60.f;
 	static bool IsInitialized();
 };
 

@@ -306,3 +306,12 @@ TEST_F(FWorldTest, ActorsDestroyedDuringBeginPlayNeverBeginAndTheRestDo)
 	EXPECT_EQ(TakeEvents(), Lines({ TEXT("First.BeginPlay"), TEXT("Victim.Comp.OnUnregister"), TEXT("Last.BeginPlay") }));
 	EXPECT_EQ(World->GetActors().Num(), 2);
 }
+
+TEST_F(FWorldTest, TheEngineCollectsWhatNothingReferencesOnceAMinuteOfWorldTime)
+{
+	NewObject<UTestTickComponent>(GetTransientPackage(), UTestTickComponent::StaticClass(), FName(TEXT("Dropped")));
+	TickFrames(59, 1.f);
+	EXPECT_EQ(TakeEvents().Num(), 0);
+	TickFrames(1, 1.f);
+	EXPECT_EQ(TakeEvents(), Lines({ TEXT("Dropped.BeginDestroy") }));
+}

@@ -91,6 +91,7 @@ public:
 			PrintBadInput(Error.ToString());
 			return ELaunchExit::BadInput;
 		}
+		// The first world made is GWorld, the one the engine's frame ticks.
 		UWorld* World = UWorld::CreateWorld(FName(TEXT("PalvineWorld")));
 		if (!Builder.Build(Level, World, Error))
 		{
@@ -103,7 +104,7 @@ public:
 		}
 		UE_LOG(LogInit, Display, TEXT("%s: playing %s"), FApp::GetGameName(), UTF8_TO_TCHAR(Level.File.c_str()));
 		World->BeginPlay();
-		RunFrames(World);
+		RunFrames();
 		return ELaunchExit::Success;
 	}
 
@@ -125,7 +126,7 @@ private:
 		return Status;
 	}
 
-	void RunFrames(UWorld* World)
+	void RunFrames()
 	{
 		using FClock = std::chrono::steady_clock;
 		const double MinFrameSeconds = 1.0 / MaxFramesPerSecond;
@@ -150,11 +151,8 @@ private:
 			EngineTime += DeltaSeconds;
 			Trace.SetFrame(static_cast<uint64>(FrameIndex));
 			PalvineDeviceClock_Set(EngineTime);
-			World->Tick(LEVELTICK_All, static_cast<float>(DeltaSeconds));
-			if (GEngine != nullptr)
-			{
-				GEngine->TickScreenMessages(static_cast<float>(DeltaSeconds));
-			}
+			// The world's tick, the on-screen messages and the engine's periodic collection.
+			FEngineSetup::Tick(static_cast<float>(DeltaSeconds));
 			Trace.Flush();
 		}
 	}
