@@ -347,10 +347,7 @@ bool IsBlank(const std::string& Line)
 {
 	return Line.find_first_not_of(" \t\r\n") == std::string::npos;
 }
-} // namespace
 
-namespace
-{
 bool ReadLines(const std::string& Path, FTimeline& Out, std::string& Error)
 {
 	std::ifstream File(Path, std::ios::binary);
