@@ -52,7 +52,9 @@ bool ParseSeconds(const std::string& Text, double& Out)
 	char* End = nullptr;
 	errno = 0;
 	const double Value = std::strtod(Text.c_str(), &End);
-	if (errno != 0 || *End != '\0' || !std::isfinite(Value) || Value <= 0.0)
+	// The engine's frame takes single-precision seconds: the step must stay positive and finite there.
+	const float Step = std::isfinite(Value) ? static_cast<float>(Value) : 0.0f;
+	if (errno != 0 || *End != '\0' || !std::isfinite(Step) || Step <= 0.0f)
 	{
 		return false;
 	}
@@ -101,7 +103,7 @@ bool ParseLaunchCommandLine(const std::vector<std::string>& Arguments, FLaunchOp
 		{
 			if (!bHasValue || !ParseSeconds(Value, Out.FixedDeltaTime))
 			{
-				Error = BadArgument("bad value for -FixedDeltaTime: '" + Value + "' (expected seconds per frame, more than 0)");
+				Error = BadArgument("bad value for -FixedDeltaTime: '" + Value + "' (expected seconds per frame, more than 0 and within single precision)");
 				return false;
 			}
 		}
