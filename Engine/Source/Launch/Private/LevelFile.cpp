@@ -23,7 +23,7 @@ const char* TypeName(const FJson& Value)
 	case FJson::value_t::null:
 		return "null";
 	default:
-		return "a number";
+		return IsSingleNumber(Value) ? "a number" : "a number beyond single precision";
 	}
 }
 
@@ -321,7 +321,7 @@ private:
 		const auto Scale = Entry.find("scale");
 		if (Scale != Entry.end())
 		{
-			if (!Scale->is_number())
+			if (!IsSingleNumber(*Scale))
 			{
 				return Fail(FJsonWithLines::ChildPath(Path, "scale"),
 					"\"scale\" of axis '" + Binding.Name + "' must be a number, not " + TypeName(*Scale));
@@ -350,7 +350,7 @@ private:
 			return true;
 		}
 		const std::string MemberPath = FJsonWithLines::ChildPath(Path, Key);
-		if (!Found->is_array() || Found->size() != 3 || !(*Found)[0].is_number() || !(*Found)[1].is_number() || !(*Found)[2].is_number())
+		if (!Found->is_array() || Found->size() != 3 || !IsSingleNumber((*Found)[0]) || !IsSingleNumber((*Found)[1]) || !IsSingleNumber((*Found)[2]))
 		{
 			return Fail(MemberPath, "\"" + std::string(Key) + "\" of \"hmd\" must be three numbers " + Meaning);
 		}

@@ -2,6 +2,7 @@
 
 #include "Engine.h"
 #include "EventTrace.h"
+#include "JsonWithLines.h"
 
 #include <cmath>
 #include <limits>
@@ -165,7 +166,7 @@ bool ReadFloats(const FJson& Value, size_t Count, float* Out)
 	}
 	for (size_t Index = 0; Index < Count; ++Index)
 	{
-		if (!Value[Index].is_number())
+		if (!IsSingleNumber(Value[Index]))
 		{
 			return false;
 		}
@@ -357,9 +358,9 @@ bool ReflectedValueFromJson(const UProperty* Property, void* ValuePtr, const FJs
 		{
 			if (Numeric->IsFloatingPoint())
 			{
-				if (!Element.is_number())
+				if (!IsSingleNumber(Element))
 				{
-					Error = "a number";
+					Error = Element.is_number() ? "a number within single precision" : "a number";
 					return false;
 				}
 				Numeric->SetFloatingPointPropertyValue(ElementPtr, Element.get<double>());

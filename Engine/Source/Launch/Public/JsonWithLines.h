@@ -4,8 +4,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
 #include <map>
 #include <string>
+
+// A JSON number that a float holds: the engine's values are single precision, and a larger
+// number would not convert to one.
+inline bool IsSingleNumber(const nlohmann::ordered_json& Value)
+{
+	return Value.is_number() && (!Value.is_number_float() || std::fabs(Value.get<double>()) <= std::numeric_limits<float>::max());
+}
 
 // A parsed JSON document that remembers the line of every member and element, so that the
 // launcher's messages about descriptors and levels can name the line a user has to fix.

@@ -182,6 +182,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelBuilderErrors, testing::Values(
 		"Level.json:3: function 'Ping' has no parameter 'Count' (its parameters: Times, Offset)"},
 	FBadLevel{"{\"classes\": [{\"name\": \"BP_E7\", \"parent\": \"LaunchTestActor\",\n \"beginPlay\": [{\"call\": \"Ping\",\n \"args\": {\"Times\": \"three\"}}]}],\n \"actors\": [{\"name\": \"A\", \"class\": \"BP_E7\"}]}",
 		"Level.json:3: parameter 'Times' of function 'Ping' (int32) must be a whole number, not \"three\""},
+	FBadLevel{"{\"classes\": [{\"name\": \"BP_E14\", \"parent\": \"Actor\",\n \"beginPlay\": [{\"call\": \"ReceiveTick\",\n \"args\": {\"DeltaSeconds\": -1e39}}]}],\n \"actors\": [{\"name\": \"A\", \"class\": \"BP_E14\"}]}",
+		"Level.json:3: parameter 'DeltaSeconds' of function 'ReceiveTick' (float) must be a number within single precision, not -1e+39"},
 	FBadLevel{"{\"classes\": [{\"name\": \"BP_E8\", \"parent\": \"LaunchTestActor\",\n \"beginPlay\": [{\"call\": \"Ping\",\n \"args\": {\"Offset\": [1, 2]}}]}],\n \"actors\": [{\"name\": \"A\", \"class\": \"BP_E8\"}]}",
 		"Level.json:3: parameter 'Offset' of function 'Ping' (FVector) must be three numbers [X, Y, Z], not [1,2]"},
 	FBadLevel{"{\"classes\": [{\"name\": \"BP_E9\", \"parent\": \"LaunchTestActor\",\n \"tick\": [{\"target\": \"Arm\", \"call\": \"Ping\"}]}],\n \"actors\": [{\"name\": \"A\", \"class\": \"BP_E9\"}]}",

@@ -132,6 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MalformedLevelFile, testing::Values(
 	FMalformedLevel{"{\"actors\": [\n {\"name\": \"A\"}]}", "Bad.json:2: actor 'A' needs a \"class\" string"},
 	FMalformedLevel{"{\"input\": {\"axes\": [\n {\"name\": \"T\", \"key\": \"K\", \"scale\": \"big\"}]}}",
 		"Bad.json:2: \"scale\" of axis 'T' must be a number, not a string"},
+	FMalformedLevel{"{\"input\": {\"axes\": [\n {\"name\": \"T\", \"key\": \"K\", \"scale\": 1e39}]}}",
+		"Bad.json:2: \"scale\" of axis 'T' must be a number, not a number beyond single precision"},
 	FMalformedLevel{"{\"input\": {\"actions\": [\n {\"name\": \"T\", \"key\": \"\"}]}}", "Bad.json:2: \"key\" of action 'T' is empty"},
 	FMalformedLevel{"{\n\"hmd\": {\n\"position\": [1, 2]}}", "Bad.json:3: \"position\" of \"hmd\" must be three numbers [X, Y, Z]"}));
 } // namespace
