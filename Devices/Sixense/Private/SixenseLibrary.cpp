@@ -5,6 +5,7 @@
 
 #include "DeviceClock.h"
 
+#include <atomic>
 #include <bit>
 #include <cerrno>
 #include <cmath>
@@ -188,9 +189,17 @@ extern "C" int32_t sixenseGetAllNewestData(FSixenseFrameRecord* Frame)
 	return Result;
 }
 
+// Set by the simulation controls; a real device exits cleanly.
+static std::atomic<int32_t> GSixenseExitResult{0};
+
 extern "C" int32_t sixenseExit(void)
 {
-	return 0;
+	return GSixenseExitResult.load();
+}
+
+extern "C" void sixenseSimSetExitResult(int32_t Result)
+{
+	GSixenseExitResult.store(Result);
 }
 
 extern "C" int32_t sixenseSimLoadPlayback(const char* Path)

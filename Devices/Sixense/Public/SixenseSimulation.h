@@ -22,6 +22,10 @@ SIXENSE_LIBRARY_API int32_t sixenseSimLoadPlayback(const char* Path);
 // The error of the last load, or null when it succeeded. Valid until the next load.
 SIXENSE_LIBRARY_API const char* sixenseSimGetLastError(void);
 
+// What sixenseExit returns from now on (0 until set), so a caller's handling of an unclean exit can
+// be seen.
+SIXENSE_LIBRARY_API void sixenseSimSetExitResult(int32_t Result);
+
 #ifdef __cplusplus
 }
 #endif

@@ -194,6 +194,15 @@ TEST_F(FSixenseTest, InitReturnsTheResultTheEnvironmentAsksFor)
 	}
 }
 
+TEST_F(FSixenseTest, ExitReturnsWhatTheSimulationAsksFor)
+{
+	EXPECT_EQ(Library->Exit(), 0);
+	Library->SetExitResult(-1);
+	EXPECT_EQ(Library->Exit(), -1);
+	Library->SetExitResult(0);
+	EXPECT_EQ(Library->Exit(), 0);
+}
+
 TEST_F(FSixenseTest, InitReadsTheRecordingAgainOnlyWhenTheVariableChanged)
 {
 	const std::string First = WriteRecording(R"({"t": 0, "controllers": [{"enabled": 1, "trigger": 0.25}]})", "first.jsonl");

@@ -39,6 +39,7 @@ struct FSixenseTestLibrary
 	using FReadFunction = int32_t (*)(FSixenseFrameRecord*);
 	using FLoadFunction = int32_t (*)(const char*);
 	using FErrorFunction = const char* (*)();
+	using FSetResultFunction = void (*)(int32_t);
 
 	void* Handle = nullptr;
 	FInitFunction Init = nullptr;
@@ -46,6 +47,7 @@ struct FSixenseTestLibrary
 	FReadFunction GetAllNewestData = nullptr;
 	FLoadFunction LoadPlayback = nullptr;
 	FErrorFunction GetLastError = nullptr;
+	FSetResultFunction SetExitResult = nullptr;
 
 	explicit FSixenseTestLibrary(const std::string& Path)
 	{
@@ -57,6 +59,7 @@ struct FSixenseTestLibrary
 			GetAllNewestData = reinterpret_cast<FReadFunction>(dlsym(Handle, "sixenseGetAllNewestData"));
 			LoadPlayback = reinterpret_cast<FLoadFunction>(dlsym(Handle, "sixenseSimLoadPlayback"));
 			GetLastError = reinterpret_cast<FErrorFunction>(dlsym(Handle, "sixenseSimGetLastError"));
+			SetExitResult = reinterpret_cast<FSetResultFunction>(dlsym(Handle, "sixenseSimSetExitResult"));
 		}
 	}
 	~FSixenseTestLibrary()
@@ -71,7 +74,7 @@ struct FSixenseTestLibrary
 
 	bool IsComplete() const
 	{
-		return Init && Exit && GetAllNewestData && LoadPlayback && GetLastError;
+		return Init && Exit && GetAllNewestData && LoadPlayback && GetLastError && SetExitResult;
 	}
 
 	// The newest data at device time Seconds.
