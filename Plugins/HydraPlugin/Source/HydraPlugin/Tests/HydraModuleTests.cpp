@@ -3,6 +3,7 @@
 #include "HydraTestSupport.h"
 
 #include <cstdlib>
+#include <dlfcn.h>
 
 namespace
 {
@@ -19,6 +20,8 @@ namespace
 		/** The line one poll writes, or empty. */
 		std::string PollLine;
 		std::vector<std::string> ShutdownLines;
+		/** What the library's exit answers at shut-down. */
+		int32 ExitResult = 0;
 	};
 
 	void PrintTo(const FStartupCase& Case, std::ostream* Stream)
@@ -39,7 +42,11 @@ namespace
 		{ "InitFails", nullptr, "-1", { Attempt, "LogClass: Hydra Unavailable." }, false, "LogClass: Collector data not available.",
 			{ "LogClass: Hydra Clean shutdown." } },
 		{ "Ready", nullptr, nullptr, { Attempt, "LogClass: Hydra Available." }, true, "", { "LogClass: Hydra Clean shutdown." } },
+		// An unclean exit writes no shut-down line; the library and the buffers still go.
+		{ "ExitFails", nullptr, nullptr, { Attempt, "LogClass: Hydra Available." }, true, "", {}, -1 },
 	};
+
+	typedef void (*FSetExitResultFunction)(int32_t);
 
 	const char* const KeyNames[] = {
 		"JoystickX", "JoystickY", "JoystickClick", "B1", "B2", "B3", "B4", "Start", "Trigger", "TriggerAxis", "Bumper",
@@ -119,7 +126,11 @@ TEST_P(HydraModuleStartup, LogsItsOutcomeAndRegistersKeysOnlyWhenReady)
 	World->DestroyWorld();
 	World = nullptr;
 	Log->Clear();
+	FSetExitResultFunction SetExitResult = (FSetExitResultFunction)dlsym(Device, "sixenseSimSetExitResult");
+	ASSERT_NE(SetExitResult, nullptr);
+	SetExitResult(Case.ExitResult);
 	UnloadHydraModule();
+	SetExitResult(0);
 	EXPECT_EQ(HydraClassLines(*Log), Case.ShutdownLines);
 }
 
