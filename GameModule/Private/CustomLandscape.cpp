@@ -13,7 +13,6 @@ ACustomLandscape::~ACustomLandscape()
 
 // Class-info record (compiled-in class list, at static initialisation) and the static class body.
 IMPLEMENT_CLASS(ACustomLandscape, 0x5A1C0DE1)
-IMPLEMENT_NO_NATIVES(ACustomLandscape)
 
 // The script package "/Script/Palvine": compiled in, with its fixed Guid words.
 IMPLEMENT_SCRIPT_PACKAGE(Palvine, 0x50A1F1E0, 0x2D6C7A11)

@@ -1,5 +1,7 @@
 #include "CoreUObjectPrivate.h"
 
+#include <cwctype>
+
 // ---------------------------------------------------------------------------------------------
 // Frames
 
@@ -29,6 +31,15 @@ UProperty* FFrame::NextCompiledInParameter()
 	MostRecentProperty = Property;
 	MostRecentPropertyAddress = Property->ContainerPtrToValuePtr<uint8>(Locals);
 	return Property;
+}
+
+void FFrame::ThunkTypeMismatch(const UProperty* Property, UClass* ReadAs, SIZE_T ReadSize) const
+{
+	checkf(false, TEXT("%s: the thunk reads parameter %s, a %s of %d bytes, as a %s of %d bytes"), Node ? *Node->GetName() : TEXT("None"),
+		*Property->GetName(), *Property->GetClass()->GetName(), (int32)Property->GetSize(), *ReadAs->GetName(), (int32)ReadSize);
+	for (;;)
+	{
+	}
 }
 
 void FFrame::Finish()
@@ -116,6 +127,28 @@ bool UObject::CallFunctionByNameWithArguments(const TCHAR* Cmd, FOutputDevice& A
 	}
 	ProcessEvent(Function, Parms.GetStructMemory());
 	return true;
+}
+
+FEventNameRegistrar::FEventNameRegistrar(std::initializer_list<FEventNameEntry> Entries)
+{
+	// A handful of names at static initialisation: sorted in place on the stack.
+	FEventNameEntry Sorted[128];
+	checkf(Entries.size() <= ARRAY_COUNT(Sorted), TEXT("An interface has at most %d events"), (int32)ARRAY_COUNT(Sorted));
+	SIZE_T Count = 0;
+	for (const FEventNameEntry& Entry : Entries)
+	{
+		SIZE_T Index = Count++;
+		while (Index > 0 && FClassTableBuilder::CompareNames(Sorted[Index - 1].Text, Entry.Text) > 0)
+		{
+			Sorted[Index] = Sorted[Index - 1];
+			--Index;
+		}
+		Sorted[Index] = Entry;
+	}
+	for (SIZE_T Index = 0; Index < Count; ++Index)
+	{
+		*Sorted[Index].Name = FName(Sorted[Index].Text);
+	}
 }
 
 void InterfaceEventPrivate::CheckBlockMatches(UFunction* Function, SIZE_T BlockSize, SIZE_T NumArgs)
@@ -282,6 +315,29 @@ UProperty* FClassTableBuilder::MakeBoolMember(UClass* Class, const TCHAR* Name, 
 		UBoolProperty(FObjectInitializer(), EC_CppProperty, (int32)Offset, Flags, Mask, bNative ? sizeof(bool) : sizeof(uint32), bNative);
 	PreserveNameSpelling(Property, Name);
 	return Property;
+}
+
+void FClassTableBuilder::CheckThunk(UClass* Class, const TCHAR* Name, uint32 FunctionFlags, bool bHasThunk, bool bDeclaredFromMember)
+{
+	const bool bNative = (FunctionFlags & FUNC_Native) != 0;
+	checkf(bNative == bHasThunk || (bNative && !bHasThunk && Class->FindNativeFunction(FName(Name, FNAME_Find)) != nullptr),
+		TEXT("%s.%s: %s"), *Class->GetName(), Name,
+		bDeclaredFromMember ? TEXT("a function declared from its member function runs a native thunk, so it needs FUNC_Native")
+			: bHasThunk ? TEXT("a thunk is given but the function is not FUNC_Native")
+						: TEXT("a native function needs a thunk: declare it from its member function or give .Thunk(&Class::execName)"));
+}
+
+int32 FClassTableBuilder::CompareNames(const TCHAR* A, const TCHAR* B)
+{
+	for (;; ++A, ++B)
+	{
+		const wint_t CharA = towlower((wint_t)*A);
+		const wint_t CharB = towlower((wint_t)*B);
+		if (CharA != CharB || !CharA)
+		{
+			return CharA < CharB ? -1 : CharA > CharB ? 1 : 0;
+		}
+	}
 }
 
 void FClassTableBuilder::Finish(UClass* Class)

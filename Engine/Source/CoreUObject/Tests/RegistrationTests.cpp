@@ -201,21 +201,14 @@ public:
 	uint32 bSecond : 1;
 
 	int32 GetValue() const { return Value; }
-	DECLARE_FUNCTION(execGetValue)
-	{
-		P_FINISH;
-		*(int32*)Result = GetValue();
-	}
 };
 IMPLEMENT_STATIC_CLASS_BODY(UTestLateClass)
-IMPLEMENT_NATIVES(UTestLateClass, GetValue)
 CPP_BOOL_PROPERTY_BITMASK_STRUCT(bSecond, UTestLateClass, uint32);
 BEGIN_CLASS_TABLE(UTestLateClass, Z_Construct_UClass_UObject, Z_Construct_UPackage_CoreUObjectTests)
 	.ClassFlags(CLASS_Native | CLASS_HasInstancedReference)
 	.Property<&UTestLateClass::Value>(TEXT("Value"), TestPropertyFlags)
 	.BitfieldProperty(TEXT("bSecond"), &UTestLateClass_SetbSecond::SetBit, TestPropertyFlags)
-	.Function(TEXT("GetValue"), FUNC_Native | FUNC_Final | FUNC_Public | FUNC_BlueprintCallable)
-		.Return<int32>()
+	.UE_FUNCTION(GetValue, FUNC_Native | FUNC_Final | FUNC_Public | FUNC_BlueprintCallable)
 END_CLASS_TABLE()
 
 TEST(Registration, StaticClassBeforeConstructionHasOnlyItsStaticFlags)
@@ -290,7 +283,6 @@ class UTestUnregistered : public UObject
 public:
 	UTestUnregistered(const FObjectInitializer& ObjectInitializer) : UObject(ObjectInitializer) {}
 };
-IMPLEMENT_NO_NATIVES(UTestUnregistered)
 UClass* UTestUnregistered::GetPrivateStaticClass(const TCHAR*)
 {
 	static UClass* PrivateStaticClass = nullptr;

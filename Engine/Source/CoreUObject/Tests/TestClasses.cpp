@@ -83,6 +83,21 @@ IMPLEMENT_EVENT_DISPATCHER(ITestEventInterface, UTestEventInterface, Plugged, NA
 // ---------------------------------------------------------------------------------------------
 // Reflection tables, one per class
 
+namespace
+{
+	constexpr char WidgetName[] = "TestWidget";
+	constexpr char GadgetName[] = "TestGadget";
+	constexpr char InterfaceName[] = "TestEventInterface";
+	constexpr char ImplementerName[] = "TestImplementer";
+
+	// Runs with the native registration of each static class body (logged to see the order).
+	template<const char* Name>
+	void LogClassBody()
+	{
+		GetRegistrationLog().push_back(std::string("body:") + Name);
+	}
+}
+
 IMPLEMENT_SCRIPT_PACKAGE(CoreUObjectTests, 0x1badb002u, 0x0ddba11u)
 
 UEnum* Z_Construct_UEnum_CoreUObjectTests_ETestMode()
@@ -109,27 +124,34 @@ BEGIN_CLASS_TABLE(UTestWidget, Z_Construct_UClass_UObject, Z_Construct_UPackage_
 	.Property<&UTestWidget::Rotation>(TEXT("Rotation"), TestPropertyFlags)
 	.Property<&UTestWidget::Other>(TEXT("Other"), TestPropertyFlags)
 	.Property<&UTestWidget::Label>(TEXT("Label"), TestPropertyFlags)
+	.Natives(&LogClassBody<WidgetName>)
 	.Function(TEXT("Mix"), FUNC_Native | FUNC_Final | FUNC_Public | FUNC_BlueprintCallable | FUNC_HasOutParms)
+		.Thunk(&UTestWidget::execMix)
 		.Param<int32>(TEXT("A"))
 		.Param<bool>(TEXT("bFlag"))
 		.Param<const FVector&>(TEXT("Offset"))
 		.Param<UTestWidget*>(TEXT("Target"))
 		.Return<float>()
 	.Function(TEXT("IsEnabled"), FUNC_Native | FUNC_Final | FUNC_Public | FUNC_BlueprintCallable | FUNC_BlueprintPure | FUNC_Const)
+		.Thunk(&UTestWidget::execIsEnabled)
 		.Return<bool>()
 	.Function(TEXT("GetOther"), FUNC_Native | FUNC_Final | FUNC_Public | FUNC_BlueprintCallable)
+		.Thunk(&UTestWidget::execGetOther)
 		.Return<UTestWidget*>()
 	.Function(TEXT("Scale3"), FUNC_Native | FUNC_Final | FUNC_Public | FUNC_BlueprintCallable | FUNC_HasOutParms)
+		.Thunk(&UTestWidget::execScale3)
 		.Param<FVector>(TEXT("InOut"), CPF_OutParm | CPF_ReferenceParm)
 END_CLASS_TABLE()
 
 BEGIN_CLASS_TABLE(UTestGadget, Z_Construct_UClass_UTestWidget, Z_Construct_UPackage_CoreUObjectTests)
 	.ClassFlags(CLASS_Native | CLASS_Config)
+	.Natives(&LogClassBody<GadgetName>)
 	.Property<&UTestGadget::Extra>(TEXT("Extra"), TestPropertyFlags)
 END_CLASS_TABLE()
 
 BEGIN_CLASS_TABLE(UTestEventInterface, Z_Construct_UClass_UInterface, Z_Construct_UPackage_CoreUObjectTests)
 	.ClassFlags(CLASS_Native | CLASS_Interface | CLASS_Abstract | CLASS_MinimalAPI)
+	.Natives(&LogClassBody<InterfaceName>)
 	.Function(TEXT("Moved"), FUNC_Event | FUNC_Public | FUNC_BlueprintEvent | FUNC_HasDefaults)
 		.Param<UTestWidget*>(TEXT("widget"))
 		.Param<FVector>(TEXT("position"))
@@ -142,33 +164,9 @@ END_CLASS_TABLE()
 BEGIN_CLASS_TABLE(UTestImplementer, Z_Construct_UClass_UObject, Z_Construct_UPackage_CoreUObjectTests)
 	.ClassFlags(CLASS_Native)
 	.NativeInterface<ITestEventInterface>()
+	.Natives(&LogClassBody<ImplementerName>)
 	.Property<&UTestImplementer::Marker>(TEXT("Marker"), TestPropertyFlags)
 END_CLASS_TABLE()
-
-// Native function registration, run by each static class body (logged to see the order).
-void UTestWidget::StaticRegisterNativesUTestWidget()
-{
-	GetRegistrationLog().push_back("body:TestWidget");
-	FNativeFunctionRegistrar::RegisterFunction(UTestWidget::StaticClass(), "Mix", (Native)&UTestWidget::execMix);
-	FNativeFunctionRegistrar::RegisterFunction(UTestWidget::StaticClass(), "IsEnabled", (Native)&UTestWidget::execIsEnabled);
-	FNativeFunctionRegistrar::RegisterFunction(UTestWidget::StaticClass(), "GetOther", (Native)&UTestWidget::execGetOther);
-	FNativeFunctionRegistrar::RegisterFunction(UTestWidget::StaticClass(), "Scale3", (Native)&UTestWidget::execScale3);
-}
-
-void UTestGadget::StaticRegisterNativesUTestGadget()
-{
-	GetRegistrationLog().push_back("body:TestGadget");
-}
-
-void UTestEventInterface::StaticRegisterNativesUTestEventInterface()
-{
-	GetRegistrationLog().push_back("body:TestEventInterface");
-}
-
-void UTestImplementer::StaticRegisterNativesUTestImplementer()
-{
-	GetRegistrationLog().push_back("body:TestImplementer");
-}
 
 // ---------------------------------------------------------------------------------------------
 // Static registration, in the module's order: class-info records, the enum, event names, then
@@ -182,10 +180,6 @@ namespace
 		GetRegistrationLog().push_back(std::string("construct:") + Name);
 		return Construct();
 	}
-	constexpr char WidgetName[] = "TestWidget";
-	constexpr char GadgetName[] = "TestGadget";
-	constexpr char InterfaceName[] = "TestEventInterface";
-	constexpr char ImplementerName[] = "TestImplementer";
 }
 
 IMPLEMENT_CLASS(UTestWidget, 0x10001u)

@@ -5,7 +5,6 @@
 #include "Engine/World.h"
 
 IMPLEMENT_STATIC_CLASS_BODY(AActor)
-IMPLEMENT_NO_NATIVES(AActor)
 BEGIN_CLASS_TABLE(AActor, Z_Construct_UClass_UObject, Z_Construct_UPackage_Engine)
 	.ClassFlags(CLASS_Native | CLASS_HasInstancedReference)
 	.Function(TEXT("ReceiveBeginPlay"), FUNC_Event | FUNC_BlueprintEvent | FUNC_Public)

@@ -3,7 +3,6 @@
 #include "Engine/World.h"
 
 IMPLEMENT_STATIC_CLASS_BODY(UActorComponent)
-IMPLEMENT_NO_NATIVES(UActorComponent)
 BEGIN_CLASS_TABLE(UActorComponent, Z_Construct_UClass_UObject, Z_Construct_UPackage_Engine)
 	.ClassFlags(CLASS_Native | CLASS_DefaultToInstanced)
 END_CLASS_TABLE()

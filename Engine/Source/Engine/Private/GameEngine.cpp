@@ -2,7 +2,6 @@
 #include "EngineObservers.h"
 
 IMPLEMENT_STATIC_CLASS_BODY(UEngine)
-IMPLEMENT_NO_NATIVES(UEngine)
 BEGIN_CLASS_TABLE(UEngine, Z_Construct_UClass_UObject, Z_Construct_UPackage_Engine)
 	.ClassFlags(CLASS_Native | CLASS_Transient)
 END_CLASS_TABLE()

@@ -3,7 +3,6 @@
 #include "GameFramework/PlayerController.h"
 
 IMPLEMENT_STATIC_CLASS_BODY(UGameplayStatics)
-IMPLEMENT_NO_NATIVES(UGameplayStatics)
 BEGIN_CLASS_TABLE(UGameplayStatics, Z_Construct_UClass_UObject, Z_Construct_UPackage_Engine)
 	.ClassFlags(CLASS_Native)
 END_CLASS_TABLE()

@@ -1,7 +1,6 @@
 #include "Components/InputComponent.h"
 
 IMPLEMENT_STATIC_CLASS_BODY(UInputComponent)
-IMPLEMENT_NO_NATIVES(UInputComponent)
 BEGIN_CLASS_TABLE(UInputComponent, Z_Construct_UClass_UActorComponent, Z_Construct_UPackage_Engine)
 	.ClassFlags(CLASS_Native | CLASS_DefaultToInstanced | CLASS_Transient)
 END_CLASS_TABLE()

@@ -1,13 +1,11 @@
 #include "Landscape.h"
 
 IMPLEMENT_STATIC_CLASS_BODY(ALandscapeProxy)
-IMPLEMENT_NO_NATIVES(ALandscapeProxy)
 BEGIN_CLASS_TABLE(ALandscapeProxy, Z_Construct_UClass_AActor, Z_Construct_UPackage_Engine)
 	.ClassFlags(CLASS_Native | CLASS_HasInstancedReference)
 END_CLASS_TABLE()
 
 IMPLEMENT_STATIC_CLASS_BODY(ALandscape)
-IMPLEMENT_NO_NATIVES(ALandscape)
 BEGIN_CLASS_TABLE(ALandscape, Z_Construct_UClass_ALandscapeProxy, Z_Construct_UPackage_Engine)
 	.ClassFlags(CLASS_Native | CLASS_HasInstancedReference)
 END_CLASS_TABLE()

@@ -4,7 +4,6 @@
 #include "EngineObservers.h"
 
 IMPLEMENT_STATIC_CLASS_BODY(APlayerController)
-IMPLEMENT_NO_NATIVES(APlayerController)
 BEGIN_CLASS_TABLE(APlayerController, Z_Construct_UClass_AActor, Z_Construct_UPackage_Engine)
 	.ClassFlags(CLASS_Native | CLASS_NotPlaceable | CLASS_Config | CLASS_HasInstancedReference)
 END_CLASS_TABLE()

@@ -3,7 +3,6 @@
 #include "EngineObservers.h"
 
 IMPLEMENT_STATIC_CLASS_BODY(UPlayerInput)
-IMPLEMENT_NO_NATIVES(UPlayerInput)
 BEGIN_CLASS_TABLE(UPlayerInput, Z_Construct_UClass_UObject, Z_Construct_UPackage_Engine)
 	.ClassFlags(CLASS_Native | CLASS_Transient)
 END_CLASS_TABLE()

@@ -1,13 +1,11 @@
 #include "Engine/Texture2D.h"
 
 IMPLEMENT_STATIC_CLASS_BODY(UTexture)
-IMPLEMENT_NO_NATIVES(UTexture)
 BEGIN_CLASS_TABLE(UTexture, Z_Construct_UClass_UObject, Z_Construct_UPackage_Engine)
 	.ClassFlags(CLASS_Native)
 END_CLASS_TABLE()
 
 IMPLEMENT_STATIC_CLASS_BODY(UTexture2D)
-IMPLEMENT_NO_NATIVES(UTexture2D)
 BEGIN_CLASS_TABLE(UTexture2D, Z_Construct_UClass_UTexture, Z_Construct_UPackage_Engine)
 	.ClassFlags(CLASS_Native)
 END_CLASS_TABLE()

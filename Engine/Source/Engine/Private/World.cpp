@@ -4,7 +4,6 @@
 #include "Components/ActorComponent.h"
 
 IMPLEMENT_STATIC_CLASS_BODY(UWorld)
-IMPLEMENT_NO_NATIVES(UWorld)
 BEGIN_CLASS_TABLE(UWorld, Z_Construct_UClass_UObject, Z_Construct_UPackage_Engine)
 	.ClassFlags(CLASS_Native)
 END_CLASS_TABLE()

@@ -54,7 +54,6 @@ void UTestTickComponent::BeginDestroy()
 }
 
 IMPLEMENT_CLASS(UTestTickComponent, 0x0A0B0C01u)
-IMPLEMENT_NO_NATIVES(UTestTickComponent)
 BEGIN_CLASS_TABLE(UTestTickComponent, Z_Construct_UClass_UActorComponent, Z_Construct_UPackage_EngineTests)
 	.ClassFlags(CLASS_Native)
 END_CLASS_TABLE()
@@ -86,7 +85,6 @@ void ATestTickActor::EndPlay(const EEndPlayReason::Type EndPlayReason)
 }
 
 IMPLEMENT_CLASS(ATestTickActor, 0x0A0B0C02u)
-IMPLEMENT_NO_NATIVES(ATestTickActor)
 BEGIN_CLASS_TABLE(ATestTickActor, Z_Construct_UClass_AActor, Z_Construct_UPackage_EngineTests)
 	.ClassFlags(CLASS_Native)
 	.Property<&ATestTickActor::Component>(TEXT("Component"), CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly)
@@ -126,14 +124,12 @@ void ATestInputActor::OnThrottle(float Value)
 }
 
 IMPLEMENT_CLASS(ATestInputActor, 0x0A0B0C03u)
-IMPLEMENT_NO_NATIVES(ATestInputActor)
 BEGIN_CLASS_TABLE(ATestInputActor, Z_Construct_UClass_AActor, Z_Construct_UPackage_EngineTests)
 	.ClassFlags(CLASS_Native)
 END_CLASS_TABLE()
 static FCompiledInDefer Z_CompiledInDefer_UClass_ATestInputActor(Z_Construct_UClass_ATestInputActor, TEXT("ATestInputActor"));
 
 IMPLEMENT_CLASS(UTestHolder, 0x0A0B0C04u)
-IMPLEMENT_NO_NATIVES(UTestHolder)
 BEGIN_CLASS_TABLE(UTestHolder, Z_Construct_UClass_UObject, Z_Construct_UPackage_EngineTests)
 	.ClassFlags(CLASS_Native)
 	.Property<&UTestHolder::Held>(TEXT("Held"), CPF_Edit | CPF_BlueprintVisible)

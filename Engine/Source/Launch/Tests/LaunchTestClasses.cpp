@@ -49,17 +49,9 @@ public:
 		return Times * 2;
 	}
 
-	DECLARE_FUNCTION(execPing)
-	{
-		P_GET_PROPERTY(UIntProperty, Times);
-		P_GET_STRUCT(FVector, Offset);
-		P_FINISH;
-		*(int32*)Result = P_THIS_CAST(ALaunchTestActor)->Ping(Times, Offset);
-	}
 };
 
 IMPLEMENT_CLASS(ULaunchTestInterface, 0x10C0FFEEu)
-IMPLEMENT_NO_NATIVES(ULaunchTestInterface)
 BEGIN_CLASS_TABLE(ULaunchTestInterface, Z_Construct_UClass_UInterface, Z_Construct_UPackage_LaunchTests)
 	.ClassFlags(CLASS_Interface)
 	.Function(TEXT("LaunchTestPinged"), FUNC_Event | FUNC_BlueprintEvent | FUNC_Public)
@@ -69,16 +61,12 @@ END_CLASS_TABLE()
 static FCompiledInDefer Z_CompiledInDefer_UClass_ULaunchTestInterface(Z_Construct_UClass_ULaunchTestInterface, TEXT("ULaunchTestInterface"));
 
 IMPLEMENT_CLASS(ALaunchTestActor, 0x10C0FFEFu)
-IMPLEMENT_NATIVES(ALaunchTestActor, Ping)
 BEGIN_CLASS_TABLE(ALaunchTestActor, Z_Construct_UClass_AActor, Z_Construct_UPackage_LaunchTests)
 	.ClassFlags(CLASS_Native)
 	.Property<&ALaunchTestActor::Speed>(TEXT("Speed"), CPF_Edit | CPF_BlueprintVisible)
 	.Property<&ALaunchTestActor::Where>(TEXT("Where"), CPF_Edit | CPF_BlueprintVisible)
 	.Property<&ALaunchTestActor::Partner>(TEXT("Partner"), CPF_Edit | CPF_BlueprintVisible)
 	.Property<&ALaunchTestActor::bAwake>(TEXT("bAwake"), CPF_Edit | CPF_BlueprintVisible)
-	.Function(TEXT("Ping"), FUNC_Native | FUNC_Final | FUNC_Public | FUNC_BlueprintCallable)
-		.Param<int32>(TEXT("Times"))
-		.Param<const FVector&>(TEXT("Offset"))
-		.Return<int32>()
+	.UE_FUNCTION(Ping, FUNC_Native | FUNC_Final | FUNC_Public | FUNC_BlueprintCallable, Times, Offset)
 END_CLASS_TABLE()
 static FCompiledInDefer Z_CompiledInDefer_UClass_ALaunchTestActor(Z_Construct_UClass_ALaunchTestActor, TEXT("ALaunchTestActor"));

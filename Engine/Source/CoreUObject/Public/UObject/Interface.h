@@ -4,6 +4,7 @@
 
 #include "UObject/PropertyTraits.h"
 #include "UObject/Casts.h"
+#include "UObject/ReflectionTable.h"
 
 class UInterface : public UObject
 {
@@ -125,3 +126,67 @@ void ProcessInterfaceEvent(UObject* Receiver, UFunction* Function, const ArgType
 	{ \
 		UE_DISPATCH_INTERFACE_EVENT_EXPANDED(InterfaceUClass, O, EventFName UE_PREPEND_COMMA ArgList) \
 	}
+
+// ---------------------------------------------------------------------------------------------
+// Event tables. An interface lists its events once, as
+//
+//   #define LEAP_EVENT_TABLE(Event)
+//       Event(HandCountChanged, LEAP_EVENT_FLAGS, (int32, count))
+//       Event(LeapHandGrabbed, LEAP_EVENT_FLAGS, (float, strength), (UHand*, hand))
+//
+// and everything else follows from the table:
+//   in the native interface class        LEAP_EVENT_TABLE(DECLARE_INTERFACE_EVENT)
+//   the event members and dispatchers    LEAP_EVENT_TABLE(LEAP_IMPLEMENT_EVENT), where
+//     #define LEAP_IMPLEMENT_EVENT(Name, ...)
+//         IMPLEMENT_INTERFACE_EVENT(ILeapEventInterface, ULeapEventInterface, LEAPMOTION_##Name, Name, __VA_ARGS__)
+//   the reflection entries of the class  LEAP_EVENT_TABLE(INTERFACE_EVENT_ENTRY) inside its table
+//   the event names                      LEAP_EVENT_TABLE(LEAP_DECLARE_NAME) with DECLARE_EVENT_NAME,
+//                                        and DEFINE_EVENT_NAME / EVENT_NAME_ENTRY at static initialisation.
+// A parameter is (Type, Name): the dispatcher takes it as Type and copies it into the block.
+
+#define UE_EVENT_PARAM_DECL(Pair) UE_EVENT_PARAM_DECL_ Pair
+#define UE_EVENT_PARAM_DECL_(Type, Name) Type Name
+#define UE_EVENT_PARAM_TYPE(Pair) UE_EVENT_PARAM_TYPE_ Pair
+#define UE_EVENT_PARAM_TYPE_(Type, Name) Type
+#define UE_EVENT_PARAM_NAME(Pair) UE_EVENT_PARAM_NAME_ Pair
+#define UE_EVENT_PARAM_NAME_(Type, Name) Name
+#define UE_EVENT_PARAM_UNUSED(Pair) (void)UE_EVENT_PARAM_NAME(Pair);
+#define UE_EVENT_PARAM_ENTRY(Pair) UE_EVENT_PARAM_ENTRY_ Pair
+#define UE_EVENT_PARAM_ENTRY_(Type, Name) .template EventParam<Type>(TEXT(#Name))
+
+// The event's member (which must not be called) and its static dispatcher.
+#define DECLARE_INTERFACE_EVENT(Name, Flags, ...) \
+	void Name(UE_PP_FOR_EACH(UE_EVENT_PARAM_DECL, UE_PP_COMMA, __VA_ARGS__)); \
+	static void Execute_##Name(UObject* O __VA_OPT__(, UE_PP_FOR_EACH(UE_EVENT_PARAM_DECL, UE_PP_COMMA, __VA_ARGS__)));
+
+// The member stops the program with the engine's text; the dispatcher looks the handler up by
+// EventFName on the receiver's class and runs it with the arguments.
+#define IMPLEMENT_INTERFACE_EVENT(IClass, InterfaceUClass, EventFName, Name, Flags, ...) \
+	void IClass::Name(UE_PP_FOR_EACH(UE_EVENT_PARAM_DECL, UE_PP_COMMA, __VA_ARGS__)) \
+	{ \
+		UE_PP_FOR_EACH(UE_EVENT_PARAM_UNUSED, UE_PP_NOTHING, __VA_ARGS__) \
+		checkf(false, TEXT("Do not directly call Event functions in Interfaces. Call Execute_" #Name " instead.")); \
+	} \
+	void IClass::Execute_##Name(UObject* O __VA_OPT__(, UE_PP_FOR_EACH(UE_EVENT_PARAM_DECL, UE_PP_COMMA, __VA_ARGS__))) \
+	{ \
+		DISPATCH_INTERFACE_EVENT(InterfaceUClass, O, EventFName __VA_OPT__(, UE_PP_FOR_EACH(UE_EVENT_PARAM_NAME, UE_PP_COMMA, __VA_ARGS__))) \
+	}
+
+// The event's function with its parameters, in the interface's class table.
+#define INTERFACE_EVENT_ENTRY(Name, Flags, ...) \
+	.Event(TEXT(#Name), Flags) UE_PP_FOR_EACH(UE_EVENT_PARAM_ENTRY, UE_PP_NOTHING, __VA_ARGS__)
+
+// The event names, made at static initialisation in name order (the order the header tool
+// writes them in), whatever order the table lists the events in.
+struct FEventNameEntry
+{
+	const TCHAR* Text;
+	FName* Name;
+};
+struct FEventNameRegistrar
+{
+	explicit FEventNameRegistrar(std::initializer_list<FEventNameEntry> Entries);
+};
+#define DECLARE_EVENT_NAME(Variable) extern FName Variable;
+#define DEFINE_EVENT_NAME(Variable) FName Variable;
+#define EVENT_NAME_ENTRY(Variable, Name) { TEXT(#Name), &Variable },

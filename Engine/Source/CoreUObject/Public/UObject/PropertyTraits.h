@@ -65,12 +65,49 @@ struct TPropertyTraits<uint8>
 	static bool Matches(const UProperty* Property) { return Property && Property->IsA(UByteProperty::StaticClass()); }
 };
 
-// One-byte enumerations and TEnumAsByte are byte properties.
+// Enumerations and TEnumAsByte are byte properties (a parameter of a wider enumeration type is
+// carried in its byte and converted by the thunk).
 template<typename T>
-struct TPropertyTraits<T, typename std::enable_if<(std::is_enum<T>::value && sizeof(T) == 1) || TIsEnumAsByte<T>::value>::type>
+struct TPropertyTraits<T, typename std::enable_if<std::is_enum<T>::value || TIsEnumAsByte<T>::value>::type>
 	: TPropertyTraits<uint8>
 {
 };
+
+// The reflected enumeration of a C++ enumeration type, declared once with DECLARE_REFLECTED_ENUM;
+// byte properties and parameters of that type find their enumeration through it.
+template<typename TEnum>
+struct TReflectedEnum
+{
+	static constexpr bool bDeclared = false;
+};
+
+template<typename T>
+struct TEnumOfType
+{
+	static constexpr UEnum* (*Construct)() = nullptr;
+};
+template<typename TEnum>
+	requires TReflectedEnum<TEnum>::bDeclared
+struct TEnumOfType<TEnum>
+{
+	static constexpr UEnum* (*Construct)() = &TReflectedEnum<TEnum>::Construct;
+};
+template<typename TEnum>
+struct TEnumOfType<TEnumAsByte<TEnum>> : TEnumOfType<TEnum>
+{
+};
+
+// In a header, after the C++ enumeration: its construction function and the link from the type.
+//   DECLARE_REFLECTED_ENUM(HydraPlugin, HydraControllerHand)
+#define DECLARE_REFLECTED_ENUM(TPackage, TEnum) \
+	UEnum* Z_Construct_UEnum_##TPackage##_##TEnum(); \
+	template<> \
+	struct TReflectedEnum<TEnum> \
+	{ \
+		static constexpr bool bDeclared = true; \
+		static UEnum* Construct() { return Z_Construct_UEnum_##TPackage##_##TEnum(); } \
+		static const TCHAR* PackageName() { return TEXT("/Script/" #TPackage); } \
+	};
 
 template<typename T>
 struct TPropertyTraits<T, typename std::enable_if<PropertyTraitsPrivate::THasBaseStructure<T>::value>::type>

@@ -28,28 +28,50 @@ struct FFrame
 	FFrame* PreviousFrame;
 	UField* PropertyChainForCompiledIn;
 
-	// Copies the next parameter's value into Result.
-	template<class TProperty>
-	void StepCompiledIn(void* Result)
+	// Copies the next parameter's value into Result, a local of the thunk. The parameter must be
+	// a TProperty of the local's size: a thunk that reads a parameter as another type stops here,
+	// naming both, before any byte is copied. (A bool is read into a 32-bit local, as the engine's
+	// P_GET_UBOOL does.)
+	template<class TProperty, typename TNative>
+	void StepCompiledIn(TNative* Result)
 	{
 		UProperty* Property = NextCompiledInParameter();
+		const bool bBoolInWord = std::is_same_v<TProperty, UBoolProperty> && sizeof(TNative) == sizeof(uint32);
+		if (!Property->IsA(TProperty::StaticClass()) || (!bBoolInWord && (SIZE_T)Property->GetSize() != sizeof(TNative)))
+		{
+			ThunkTypeMismatch(Property, TProperty::StaticClass(), sizeof(TNative));
+		}
+		if (bBoolInWord)
+		{
+			*(uint32*)Result = ((UBoolProperty*)Property)->GetPropertyValue(Property->ContainerPtrToValuePtr<void>(Locals)) ? 1u : 0u;
+			return;
+		}
 		Property->CopyCompleteValue(Result, Property->ContainerPtrToValuePtr<void>(Locals));
 	}
 
 	// A reference to the next parameter's value inside the parameter block (out and reference
-	// parameters are written through it).
+	// parameters are written through it), checked as StepCompiledIn checks.
 	template<class TProperty, typename TNativeType>
 	TNativeType& StepCompiledInRef(void* /*TemporaryBuffer*/)
 	{
 		UProperty* Property = NextCompiledInParameter();
+		if (!Property->IsA(TProperty::StaticClass()) || (SIZE_T)Property->GetSize() != sizeof(TNativeType))
+		{
+			ThunkTypeMismatch(Property, TProperty::StaticClass(), sizeof(TNativeType));
+		}
 		return *Property->ContainerPtrToValuePtr<TNativeType>(Locals);
 	}
+
+	// The next parameter's place in the parameter block; the generic thunks read it with the
+	// function's own parameter type, which the parameter was made from.
+	uint8* StepCompiledInAddress() { return NextCompiledInParameter()->ContainerPtrToValuePtr<uint8>(Locals); }
 
 	// P_FINISH: checks that the thunk read every parameter before the return value.
 	void Finish();
 
 private:
 	UProperty* NextCompiledInParameter();
+	[[noreturn]] void ThunkTypeMismatch(const UProperty* Property, UClass* ReadAs, SIZE_T ReadSize) const;
 };
 
 #define P_GET_PROPERTY(PropertyType, ParamName) \

@@ -15,43 +15,42 @@ static FSixenseGetAllNewestDataFunction HydraGetAllNewestData = nullptr;
 //////////////////////////////////////////////////////////////////////////
 // Input keys
 
-/** The 17 keys one controller feeds, in registration order. */
+// The 17 keys one controller feeds, in registration order: Key(Member, LocalizationSuffix,
+// DisplaySuffix, Flags). The key's name is "Hydra", the side and the member's name.
+#define HYDRA_KEY_LIST(Key) \
+	Key(JoystickX, "JoystickX", "Joystick X", FloatAxis) \
+	Key(JoystickY, "JoystickY", "Joystick Y", FloatAxis) \
+	Key(JoystickClick, "JoystickClick", "Joystick Click", GamepadKey) \
+	Key(B1, "B1", "B1", GamepadKey) \
+	Key(B2, "B2", "B2", GamepadKey) \
+	Key(B3, "B3", "B3", GamepadKey) \
+	Key(B4, "B4", "B4", GamepadKey) \
+	Key(Start, "Start", "Start", GamepadKey) \
+	Key(Trigger, "Trigger", "Trigger", FloatAxis) \
+	/* The trigger's button key is shown and localised as the click. */ \
+	Key(TriggerAxis, "TriggerClick", "Trigger Click", GamepadKey) \
+	Key(Bumper, "Bumper", "Bumper", GamepadKey) \
+	Key(MotionX, "MotionX", "Motion X", FloatAxis) \
+	Key(MotionY, "MotionY", "Motion Y", FloatAxis) \
+	Key(MotionZ, "MotionZ", "Motion Z", FloatAxis) \
+	Key(RotationPitch, "RotationPitch", "Rotation Pitch", FloatAxis) \
+	Key(RotationYaw, "RotationYaw", "Rotation Yaw", FloatAxis) \
+	Key(RotationRoll, "RotationRoll", "Rotation Roll", FloatAxis)
+
 struct FHydraKeySet
 {
-	FKey JoystickX;
-	FKey JoystickY;
-	FKey JoystickClick;
-	FKey B1;
-	FKey B2;
-	FKey B3;
-	FKey B4;
-	FKey Start;
-	FKey Trigger;
-	FKey TriggerAxis;
-	FKey Bumper;
-	FKey MotionX;
-	FKey MotionY;
-	FKey MotionZ;
-	FKey RotationPitch;
-	FKey RotationYaw;
-	FKey RotationRoll;
+#define HYDRA_KEY_MEMBER(Member, ...) FKey Member;
+	HYDRA_KEY_LIST(HYDRA_KEY_MEMBER)
+#undef HYDRA_KEY_MEMBER
 };
 
-#define HYDRA_KEY_SET(Side) \
-	{ \
-		FKey("Hydra" Side "JoystickX"), FKey("Hydra" Side "JoystickY"), FKey("Hydra" Side "JoystickClick"), \
-		FKey("Hydra" Side "B1"), FKey("Hydra" Side "B2"), FKey("Hydra" Side "B3"), FKey("Hydra" Side "B4"), \
-		FKey("Hydra" Side "Start"), FKey("Hydra" Side "Trigger"), FKey("Hydra" Side "TriggerAxis"), \
-		FKey("Hydra" Side "Bumper"), FKey("Hydra" Side "MotionX"), FKey("Hydra" Side "MotionY"), \
-		FKey("Hydra" Side "MotionZ"), FKey("Hydra" Side "RotationPitch"), FKey("Hydra" Side "RotationYaw"), \
-		FKey("Hydra" Side "RotationRoll"), \
-	}
-
 // A controller whose which-hand value is 1 feeds the left set; every other value the right set.
-static const FHydraKeySet HydraLeftKeys = HYDRA_KEY_SET("Left");
-static const FHydraKeySet HydraRightKeys = HYDRA_KEY_SET("Right");
-
-#undef HYDRA_KEY_SET
+#define HYDRA_KEY_OF_LEFT(Member, ...) FKey("HydraLeft" #Member),
+#define HYDRA_KEY_OF_RIGHT(Member, ...) FKey("HydraRight" #Member),
+static const FHydraKeySet HydraLeftKeys = { HYDRA_KEY_LIST(HYDRA_KEY_OF_LEFT) };
+static const FHydraKeySet HydraRightKeys = { HYDRA_KEY_LIST(HYDRA_KEY_OF_RIGHT) };
+#undef HYDRA_KEY_OF_LEFT
+#undef HYDRA_KEY_OF_RIGHT
 
 /** Details of one key of a set: where it sits, its localisation key and display text after the side. */
 struct FHydraKeyRow
@@ -62,27 +61,10 @@ struct FHydraKeyRow
 	uint8 Flags;
 };
 
-static const FHydraKeyRow HydraKeyRows[] = {
-	{ &FHydraKeySet::JoystickX, TEXT("JoystickX"), TEXT("Joystick X"), FKeyDetails::FloatAxis },
-	{ &FHydraKeySet::JoystickY, TEXT("JoystickY"), TEXT("Joystick Y"), FKeyDetails::FloatAxis },
-	{ &FHydraKeySet::JoystickClick, TEXT("JoystickClick"), TEXT("Joystick Click"), FKeyDetails::GamepadKey },
-	{ &FHydraKeySet::B1, TEXT("B1"), TEXT("B1"), FKeyDetails::GamepadKey },
-	{ &FHydraKeySet::B2, TEXT("B2"), TEXT("B2"), FKeyDetails::GamepadKey },
-	{ &FHydraKeySet::B3, TEXT("B3"), TEXT("B3"), FKeyDetails::GamepadKey },
-	{ &FHydraKeySet::B4, TEXT("B4"), TEXT("B4"), FKeyDetails::GamepadKey },
-	{ &FHydraKeySet::Start, TEXT("Start"), TEXT("Start"), FKeyDetails::GamepadKey },
-	{ &FHydraKeySet::Trigger, TEXT("Trigger"), TEXT("Trigger"), FKeyDetails::FloatAxis },
-	// The trigger's button key is shown and localised as the click.
-	{ &FHydraKeySet::TriggerAxis, TEXT("TriggerClick"), TEXT("Trigger Click"), FKeyDetails::GamepadKey },
-	{ &FHydraKeySet::Bumper, TEXT("Bumper"), TEXT("Bumper"), FKeyDetails::GamepadKey },
-	{ &FHydraKeySet::MotionX, TEXT("MotionX"), TEXT("Motion X"), FKeyDetails::FloatAxis },
-	{ &FHydraKeySet::MotionY, TEXT("MotionY"), TEXT("Motion Y"), FKeyDetails::FloatAxis },
-	{ &FHydraKeySet::MotionZ, TEXT("MotionZ"), TEXT("Motion Z"), FKeyDetails::FloatAxis },
-	{ &FHydraKeySet::RotationPitch, TEXT("RotationPitch"), TEXT("Rotation Pitch"), FKeyDetails::FloatAxis },
-	{ &FHydraKeySet::RotationYaw, TEXT("RotationYaw"), TEXT("Rotation Yaw"), FKeyDetails::FloatAxis },
-	{ &FHydraKeySet::RotationRoll, TEXT("RotationRoll"), TEXT("Rotation Roll"), FKeyDetails::FloatAxis },
-};
-static_assert(ARRAY_COUNT(HydraKeyRows) * sizeof(FKey) == sizeof(FHydraKeySet), "one row per key of a set");
+#define HYDRA_KEY_ROW(Member, LocalizationSuffix, DisplaySuffix, Flags) \
+	{ &FHydraKeySet::Member, TEXT(LocalizationSuffix), TEXT(DisplaySuffix), FKeyDetails::Flags },
+static const FHydraKeyRow HydraKeyRows[] = { HYDRA_KEY_LIST(HYDRA_KEY_ROW) };
+#undef HYDRA_KEY_ROW
 
 void RegisterHydraKeys()
 {

@@ -29,81 +29,27 @@ UObject* HydraBlueprintDelegate::ValidReceiver() const
 	return EventReceiver;
 }
 
-// The events: each goes to the receiver's handler with the controller's reused object.
-#define HYDRA_FORWARD_CONTROLLER_EVENT(Operation, EventName) \
-	void HydraBlueprintDelegate::Operation(int32 Controller) \
+// The events: each goes to the receiver's handler, with the controller's reused object.
+#define HYDRA_FORWARD_DEVICE_OPERATION(Use, Operation, Flags) \
+	void HydraBlueprintDelegate::Operation() \
 	{ \
 		if (UObject* Receiver = ValidReceiver()) \
 		{ \
-			IHydraInterface::Execute_##EventName(Receiver, ControllerObject(Controller)); \
+			IHydraInterface::Execute_Hydra##Operation(Receiver); \
 		} \
 	}
-
-HYDRA_FORWARD_CONTROLLER_EVENT(ControllerEnabled, HydraControllerEnabled)
-HYDRA_FORWARD_CONTROLLER_EVENT(ControllerDisabled, HydraControllerDisabled)
-HYDRA_FORWARD_CONTROLLER_EVENT(Docked, HydraDocked)
-HYDRA_FORWARD_CONTROLLER_EVENT(Undocked, HydraUndocked)
-HYDRA_FORWARD_CONTROLLER_EVENT(AnyButtonPressed, HydraAnyButtonPressed)
-HYDRA_FORWARD_CONTROLLER_EVENT(B1Pressed, HydraB1Pressed)
-HYDRA_FORWARD_CONTROLLER_EVENT(B1Released, HydraB1Released)
-HYDRA_FORWARD_CONTROLLER_EVENT(B2Pressed, HydraB2Pressed)
-HYDRA_FORWARD_CONTROLLER_EVENT(B2Released, HydraB2Released)
-HYDRA_FORWARD_CONTROLLER_EVENT(B3Pressed, HydraB3Pressed)
-HYDRA_FORWARD_CONTROLLER_EVENT(B3Released, HydraB3Released)
-HYDRA_FORWARD_CONTROLLER_EVENT(B4Pressed, HydraB4Pressed)
-HYDRA_FORWARD_CONTROLLER_EVENT(B4Released, HydraB4Released)
-HYDRA_FORWARD_CONTROLLER_EVENT(TriggerPressed, HydraTriggerPressed)
-HYDRA_FORWARD_CONTROLLER_EVENT(TriggerReleased, HydraTriggerReleased)
-HYDRA_FORWARD_CONTROLLER_EVENT(BumperPressed, HydraBumperPressed)
-HYDRA_FORWARD_CONTROLLER_EVENT(BumperReleased, HydraBumperReleased)
-HYDRA_FORWARD_CONTROLLER_EVENT(JoystickPressed, HydraJoystickPressed)
-HYDRA_FORWARD_CONTROLLER_EVENT(JoystickReleased, HydraJoystickReleased)
-HYDRA_FORWARD_CONTROLLER_EVENT(StartPressed, HydraStartPressed)
-HYDRA_FORWARD_CONTROLLER_EVENT(StartReleased, HydraStartReleased)
-
-#undef HYDRA_FORWARD_CONTROLLER_EVENT
-
-void HydraBlueprintDelegate::PluggedIn()
-{
-	if (UObject* Receiver = ValidReceiver())
-	{
-		IHydraInterface::Execute_HydraPluggedIn(Receiver);
+#define HYDRA_FORWARD_CONTROLLER_OPERATION(Use, Operation, Flags, ...) \
+	void HydraBlueprintDelegate::Operation(int32 Controller __VA_OPT__(, UE_PP_FOR_EACH(UE_EVENT_PARAM_DECL, UE_PP_COMMA, __VA_ARGS__))) \
+	{ \
+		if (UObject* Receiver = ValidReceiver()) \
+		{ \
+			IHydraInterface::Execute_Hydra##Operation(Receiver, ControllerObject(Controller) \
+				__VA_OPT__(, UE_PP_FOR_EACH(UE_EVENT_PARAM_NAME, UE_PP_COMMA, __VA_ARGS__))); \
+		} \
 	}
-}
-
-void HydraBlueprintDelegate::Unplugged()
-{
-	if (UObject* Receiver = ValidReceiver())
-	{
-		IHydraInterface::Execute_HydraUnplugged(Receiver);
-	}
-}
-
-void HydraBlueprintDelegate::TriggerChanged(int32 Controller, float Value)
-{
-	if (UObject* Receiver = ValidReceiver())
-	{
-		IHydraInterface::Execute_HydraTriggerChanged(Receiver, ControllerObject(Controller), Value);
-	}
-}
-
-void HydraBlueprintDelegate::JoystickMoved(int32 Controller, FVector2D Movement)
-{
-	if (UObject* Receiver = ValidReceiver())
-	{
-		IHydraInterface::Execute_HydraJoystickMoved(Receiver, ControllerObject(Controller), Movement);
-	}
-}
-
-void HydraBlueprintDelegate::ControllerMoved(int32 Controller, const FVector& Position, const FVector& Velocity,
-	const FVector& Acceleration, const FRotator& Orientation, const FRotator& AngularVelocity)
-{
-	if (UObject* Receiver = ValidReceiver())
-	{
-		IHydraInterface::Execute_HydraControllerMoved(Receiver, ControllerObject(Controller), Position, Velocity, Acceleration,
-			Orientation, AngularVelocity);
-	}
-}
+HYDRA_EVENT_TABLE(HYDRA_FORWARD_DEVICE_OPERATION, HYDRA_FORWARD_CONTROLLER_OPERATION, _)
+#undef HYDRA_FORWARD_DEVICE_OPERATION
+#undef HYDRA_FORWARD_CONTROLLER_OPERATION
 
 void HydraBlueprintDelegate::StartEventHandling()
 {
@@ -190,6 +136,21 @@ UHydraSingleController* HydraBlueprintDelegate::NewHistoryFrameObject(int32 Cont
 UHydraSingleController* HydraBlueprintDelegate::NewLatestFrameObject(int32 Controller)
 {
 	return NewHistoryFrameObject(Controller, 0);
+}
+
+UHydraSingleController* HydraBlueprintDelegate::GetHistoricalFrames(int32 controllerId, int32 historyIndex)
+{
+	return NewHistoryFrameObject(controllerId, historyIndex);
+}
+
+UHydraSingleController* HydraBlueprintDelegate::GetLatestFrame(int32 controllerId)
+{
+	return NewLatestFrameObject(controllerId);
+}
+
+bool HydraBlueprintDelegate::IsAvailable()
+{
+	return ControllersReady();
 }
 
 void HydraBlueprintDelegate::AddDelegateReferencedObjects(FReferenceCollector& Collector, const UObject* Referencer)

@@ -1,7 +1,7 @@
 #include "HydraComponent.h"
 
-#include "HydraHostFunctions.h"
 #include "HydraPluginRegistration.h"
+#include "HydraSingleController.h"
 
 UHydraComponent::UHydraComponent(const FObjectInitializer& ObjectInitializer)
 	: UActorComponent(ObjectInitializer)
@@ -26,15 +26,8 @@ void UHydraComponent::OnRegister()
 
 void UHydraComponent::OnUnregister()
 {
-	// A component out of its world must not stay the module's receiver.
 	StopEventHandling();
 	Super::OnUnregister();
-}
-
-void UHydraComponent::TickComponent(float DeltaTime, enum ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)
-{
-	Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
-	PollHydra(DeltaTime);
 }
 
 void UHydraComponent::BeginDestroy()
@@ -43,25 +36,15 @@ void UHydraComponent::BeginDestroy()
 	Super::BeginDestroy();
 }
 
-void UHydraComponent::AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector)
+void UHydraComponent::TickComponent(float DeltaTime, enum ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)
 {
-	UHydraComponent* This = static_cast<UHydraComponent*>(InThis);
-	This->AddDelegateReferencedObjects(Collector, This);
-	Super::AddReferencedObjects(InThis, Collector);
+	Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
+	PollHydra(DeltaTime);
 }
 
 IMPLEMENT_STATIC_CLASS_BODY(UHydraComponent)
-HYDRA_IMPLEMENT_HOST_FUNCTIONS(UHydraComponent)
 
 BEGIN_CLASS_TABLE(UHydraComponent, Z_Construct_UClass_UActorComponent, Z_Construct_UPackage_HydraPlugin)
 	.ClassFlags(CLASS_Native | CLASS_DefaultToInstanced)
-	.Function(TEXT("GetHistoricalFrames"), HYDRA_HOST_FUNCTION_FLAGS)
-		.Param<int32>(TEXT("controllerId"))
-		.Param<int32>(TEXT("historyIndex"))
-		.Return<UHydraSingleController*>()
-	.Function(TEXT("GetLatestFrame"), HYDRA_HOST_FUNCTION_FLAGS)
-		.Param<int32>(TEXT("controllerId"))
-		.Return<UHydraSingleController*>()
-	.Function(TEXT("IsAvailable"), HYDRA_HOST_FUNCTION_FLAGS)
-		.Return<bool>()
+	.Include(&HydraBlueprintDelegate::AddHostFunctions<ThisTableClass>)
 END_CLASS_TABLE()

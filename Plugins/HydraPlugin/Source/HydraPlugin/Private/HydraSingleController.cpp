@@ -47,60 +47,35 @@ void UHydraSingleController::setFromSixenseDataUE(const FHydraControllerRecord* 
 	handPossession = TEnumAsByte<HydraControllerHand>(Data->WhichHand);
 }
 
-void UHydraSingleController::execisLeftHand(FFrame& Stack, RESULT_DECL)
-{
-	P_FINISH;
-	*(bool*)Result = this->isLeftHand();
-}
-
-void UHydraSingleController::execisRightHand(FFrame& Stack, RESULT_DECL)
-{
-	P_FINISH;
-	*(bool*)Result = this->isRightHand();
-}
-
 //////////////////////////////////////////////////////////////////////////
 // Reflection
 
-UEnum* Z_Construct_UEnum_HydraPlugin_HydraControllerHand()
-{
-	static UEnum* ReturnEnum = nullptr;
-	if (!ReturnEnum)
-	{
-		// The first hand has value 1, so value 0 is a spacer that carries the enumeration's name.
-		ReturnEnum = ConstructEnum(Z_Construct_UPackage_HydraPlugin(), TEXT("HydraControllerHand"),
-			{ TEXT("HydraControllerHand::UnusedSpacer_0"), TEXT("HYDRA_LEFT_HAND"), TEXT("HYDRA_RIGHT_HAND"), TEXT("HydraControllerHand_MAX") },
-			UEnum::ECppForm::Regular);
-	}
-	return ReturnEnum;
-}
+// The first hand has value 1, so value 0 is a spacer that carries the enumeration's name.
+IMPLEMENT_REFLECTED_ENUM(HydraPlugin, HydraControllerHand, Z_Construct_UPackage_HydraPlugin(), UEnum::ECppForm::Regular,
+	TEXT("HydraControllerHand::UnusedSpacer_0"), TEXT("HYDRA_LEFT_HAND"), TEXT("HYDRA_RIGHT_HAND"), TEXT("HydraControllerHand_MAX"))
 
 IMPLEMENT_STATIC_CLASS_BODY(UHydraSingleController)
-IMPLEMENT_NATIVES(UHydraSingleController, isLeftHand, isRightHand)
 
 BEGIN_CLASS_TABLE(UHydraSingleController, Z_Construct_UClass_UObject, Z_Construct_UPackage_HydraPlugin)
 	.ClassFlags(CLASS_Native)
-	.Property<&UHydraSingleController::controllerId>(TEXT("controllerId"), HYDRA_PROPERTY_READ_ONLY)
-	.Property<&UHydraSingleController::position>(TEXT("position"), HYDRA_PROPERTY_READ_ONLY)
-	.Property<&UHydraSingleController::velocity>(TEXT("velocity"), HYDRA_PROPERTY_READ_ONLY)
-	.Property<&UHydraSingleController::acceleration>(TEXT("acceleration"), HYDRA_PROPERTY_READ_ONLY)
-	.Property<&UHydraSingleController::orientation>(TEXT("orientation"), HYDRA_PROPERTY_READ_ONLY)
-	.Property<&UHydraSingleController::angularVelocity>(TEXT("angularVelocity"), HYDRA_PROPERTY_READ_ONLY)
-	.Property<&UHydraSingleController::joystick>(TEXT("joystick"), HYDRA_PROPERTY_READ_ONLY)
-	.Property<&UHydraSingleController::trigger>(TEXT("trigger"), HYDRA_PROPERTY_READ_ONLY)
-	.Property<&UHydraSingleController::b1Pressed>(TEXT("b1Pressed"), HYDRA_PROPERTY_READ_ONLY)
-	.Property<&UHydraSingleController::b2Pressed>(TEXT("b2Pressed"), HYDRA_PROPERTY_READ_ONLY)
-	.Property<&UHydraSingleController::b3Pressed>(TEXT("b3Pressed"), HYDRA_PROPERTY_READ_ONLY)
-	.Property<&UHydraSingleController::b4Pressed>(TEXT("b4Pressed"), HYDRA_PROPERTY_READ_ONLY)
-	.Property<&UHydraSingleController::startPressed>(TEXT("startPressed"), HYDRA_PROPERTY_READ_ONLY)
-	.Property<&UHydraSingleController::bumperPressed>(TEXT("bumperPressed"), HYDRA_PROPERTY_READ_ONLY)
-	.Property<&UHydraSingleController::triggerPressed>(TEXT("triggerPressed"), HYDRA_PROPERTY_READ_ONLY)
-	.Property<&UHydraSingleController::joystickClicked>(TEXT("joystickClicked"), HYDRA_PROPERTY_READ_ONLY)
-	.Property<&UHydraSingleController::docked>(TEXT("docked"), HYDRA_PROPERTY_READ_ONLY)
-	.Property<&UHydraSingleController::handPossession>(TEXT("handPossession"), HYDRA_PROPERTY_READ_ONLY,
-		Z_Construct_UEnum_HydraPlugin_HydraControllerHand)
-	.Function(TEXT("isLeftHand"), FUNC_Native | FUNC_Final | FUNC_Public | FUNC_BlueprintCallable)
-		.Return<bool>()
-	.Function(TEXT("isRightHand"), FUNC_Native | FUNC_Final | FUNC_Public | FUNC_BlueprintCallable)
-		.Return<bool>()
+	.UE_PROPERTY(controllerId, HYDRA_PROPERTY_READ_ONLY)
+	.UE_PROPERTY(position, HYDRA_PROPERTY_READ_ONLY)
+	.UE_PROPERTY(velocity, HYDRA_PROPERTY_READ_ONLY)
+	.UE_PROPERTY(acceleration, HYDRA_PROPERTY_READ_ONLY)
+	.UE_PROPERTY(orientation, HYDRA_PROPERTY_READ_ONLY)
+	.UE_PROPERTY(angularVelocity, HYDRA_PROPERTY_READ_ONLY)
+	.UE_PROPERTY(joystick, HYDRA_PROPERTY_READ_ONLY)
+	.UE_PROPERTY(trigger, HYDRA_PROPERTY_READ_ONLY)
+	.UE_PROPERTY(b1Pressed, HYDRA_PROPERTY_READ_ONLY)
+	.UE_PROPERTY(b2Pressed, HYDRA_PROPERTY_READ_ONLY)
+	.UE_PROPERTY(b3Pressed, HYDRA_PROPERTY_READ_ONLY)
+	.UE_PROPERTY(b4Pressed, HYDRA_PROPERTY_READ_ONLY)
+	.UE_PROPERTY(startPressed, HYDRA_PROPERTY_READ_ONLY)
+	.UE_PROPERTY(bumperPressed, HYDRA_PROPERTY_READ_ONLY)
+	.UE_PROPERTY(triggerPressed, HYDRA_PROPERTY_READ_ONLY)
+	.UE_PROPERTY(joystickClicked, HYDRA_PROPERTY_READ_ONLY)
+	.UE_PROPERTY(docked, HYDRA_PROPERTY_READ_ONLY)
+	.UE_PROPERTY(handPossession, HYDRA_PROPERTY_READ_ONLY)
+	.UE_FUNCTION(isLeftHand, FUNC_Native | FUNC_Final | FUNC_Public | FUNC_BlueprintCallable)
+	.UE_FUNCTION(isRightHand, FUNC_Native | FUNC_Final | FUNC_Public | FUNC_BlueprintCallable)
 END_CLASS_TABLE()

@@ -17,33 +17,13 @@ public:
 	/** Where events go; null means nowhere. */
 	UObject* EventReceiver;
 
-	virtual void PluggedIn() override;
-	virtual void Unplugged() override;
-	virtual void ControllerEnabled(int32 Controller) override;
-	virtual void ControllerDisabled(int32 Controller) override;
-	virtual void Docked(int32 Controller) override;
-	virtual void Undocked(int32 Controller) override;
-	virtual void AnyButtonPressed(int32 Controller) override;
-	virtual void B1Pressed(int32 Controller) override;
-	virtual void B1Released(int32 Controller) override;
-	virtual void B2Pressed(int32 Controller) override;
-	virtual void B2Released(int32 Controller) override;
-	virtual void B3Pressed(int32 Controller) override;
-	virtual void B3Released(int32 Controller) override;
-	virtual void B4Pressed(int32 Controller) override;
-	virtual void B4Released(int32 Controller) override;
-	virtual void TriggerPressed(int32 Controller) override;
-	virtual void TriggerReleased(int32 Controller) override;
-	virtual void TriggerChanged(int32 Controller, float Value) override;
-	virtual void BumperPressed(int32 Controller) override;
-	virtual void BumperReleased(int32 Controller) override;
-	virtual void JoystickPressed(int32 Controller) override;
-	virtual void JoystickReleased(int32 Controller) override;
-	virtual void StartPressed(int32 Controller) override;
-	virtual void StartReleased(int32 Controller) override;
-	virtual void JoystickMoved(int32 Controller, FVector2D Movement) override;
-	virtual void ControllerMoved(int32 Controller, const FVector& Position, const FVector& Velocity,
-		const FVector& Acceleration, const FRotator& Orientation, const FRotator& AngularVelocity) override;
+	// Each event goes to the receiver's handler with the controller's reused object.
+#define HYDRA_OVERRIDE_DEVICE_OPERATION(Use, Operation, Flags) virtual void Operation() override;
+#define HYDRA_OVERRIDE_CONTROLLER_OPERATION(Use, Operation, Flags, ...) \
+	virtual void Operation(int32 Controller __VA_OPT__(, UE_PP_FOR_EACH(UE_EVENT_PARAM_DECL, UE_PP_COMMA, __VA_ARGS__))) override;
+	HYDRA_EVENT_TABLE(HYDRA_OVERRIDE_DEVICE_OPERATION, HYDRA_OVERRIDE_CONTROLLER_OPERATION, _)
+#undef HYDRA_OVERRIDE_DEVICE_OPERATION
+#undef HYDRA_OVERRIDE_CONTROLLER_OPERATION
 
 	/** Binds to the module, makes two controller objects and, if there is none yet, picks a receiver. */
 	virtual void StartEventHandling() override;
@@ -57,8 +37,24 @@ public:
 	UHydraSingleController* NewHistoryFrameObject(int32 Controller, int32 History);
 	UHydraSingleController* NewLatestFrameObject(int32 Controller);
 
-	/** The host reports the delegate's objects to the collector through this. */
-	void AddDelegateReferencedObjects(FReferenceCollector& Collector, const UObject* Referencer);
+	// The three script functions every host offers, answered from this delegate.
+	/** A new object holding a controller's state historyIndex frames ago (0..9), or null. */
+	UHydraSingleController* GetHistoricalFrames(int32 controllerId, int32 historyIndex);
+	/** A new object holding a controller's newest state, or null. */
+	UHydraSingleController* GetLatestFrame(int32 controllerId);
+	/** Both controllers enabled. */
+	bool IsAvailable();
+	/** Adds the three functions to a host's class table. */
+	template<class THost>
+	static void AddHostFunctions(TClassTable<THost>& Table);
+
+	/** A host's referenced-object collector: the delegate's objects and receiver, then the host base's. */
+	template<class THost>
+	static void AddHostReferencedObjects(UObject* InThis, FReferenceCollector& Collector)
+	{
+		static_cast<THost*>(InThis)->AddDelegateReferencedObjects(Collector, InThis);
+		THost::Super::AddReferencedObjects(InThis, Collector);
+	}
 
 protected:
 	HydraBlueprintDelegate();
@@ -66,7 +62,19 @@ protected:
 	~HydraBlueprintDelegate();
 
 private:
+	void AddDelegateReferencedObjects(FReferenceCollector& Collector, const UObject* Referencer);
 	/** The receiver, when it is there and still implements the interface. */
 	UObject* ValidReceiver() const;
 	UHydraSingleController* ControllerObject(int32 Controller) const;
 };
+
+#define HYDRA_HOST_FUNCTION_FLAGS (FUNC_BlueprintCallable | FUNC_Native | FUNC_Public | FUNC_Final)
+
+template<class THost>
+void HydraBlueprintDelegate::AddHostFunctions(TClassTable<THost>& Table)
+{
+	using ThisTableClass = THost;
+	Table.UE_FUNCTION(GetHistoricalFrames, HYDRA_HOST_FUNCTION_FLAGS, controllerId, historyIndex)
+		.UE_FUNCTION(GetLatestFrame, HYDRA_HOST_FUNCTION_FLAGS, controllerId)
+		.UE_FUNCTION(IsAvailable, HYDRA_HOST_FUNCTION_FLAGS);
+}

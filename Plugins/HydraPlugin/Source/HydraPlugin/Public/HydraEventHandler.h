@@ -2,39 +2,19 @@
 // the module. Every event does nothing here; the record queries read the module's buffers.
 #pragma once
 
+#include "HydraEvents.h"
 #include "HydraRecords.h"
 
 class HydraEventHandler
 {
 public:
-	// Events, in the order the event pass and every host share.
-	virtual void PluggedIn() {}
-	virtual void Unplugged() {}
-	virtual void ControllerEnabled(int32 /*Controller*/) {}
-	virtual void ControllerDisabled(int32 /*Controller*/) {}
-	virtual void Docked(int32 /*Controller*/) {}
-	virtual void Undocked(int32 /*Controller*/) {}
-	virtual void AnyButtonPressed(int32 /*Controller*/) {}
-	virtual void B1Pressed(int32 /*Controller*/) {}
-	virtual void B1Released(int32 /*Controller*/) {}
-	virtual void B2Pressed(int32 /*Controller*/) {}
-	virtual void B2Released(int32 /*Controller*/) {}
-	virtual void B3Pressed(int32 /*Controller*/) {}
-	virtual void B3Released(int32 /*Controller*/) {}
-	virtual void B4Pressed(int32 /*Controller*/) {}
-	virtual void B4Released(int32 /*Controller*/) {}
-	virtual void TriggerPressed(int32 /*Controller*/) {}
-	virtual void TriggerReleased(int32 /*Controller*/) {}
-	virtual void TriggerChanged(int32 /*Controller*/, float /*Value*/) {}
-	virtual void BumperPressed(int32 /*Controller*/) {}
-	virtual void BumperReleased(int32 /*Controller*/) {}
-	virtual void JoystickPressed(int32 /*Controller*/) {}
-	virtual void JoystickReleased(int32 /*Controller*/) {}
-	virtual void StartPressed(int32 /*Controller*/) {}
-	virtual void StartReleased(int32 /*Controller*/) {}
-	virtual void JoystickMoved(int32 /*Controller*/, FVector2D /*Movement*/) {}
-	virtual void ControllerMoved(int32 /*Controller*/, const FVector& /*Position*/, const FVector& /*Velocity*/,
-		const FVector& /*Acceleration*/, const FRotator& /*Orientation*/, const FRotator& /*AngularVelocity*/) {}
+	// Events, in the order the event pass and every host share; each does nothing here.
+#define HYDRA_DECLARE_DEVICE_OPERATION(Use, Operation, Flags) virtual void Operation() {}
+#define HYDRA_DECLARE_CONTROLLER_OPERATION(Use, Operation, Flags, ...) \
+	virtual void Operation(int32 __VA_OPT__(, UE_PP_FOR_EACH(UE_EVENT_PARAM_TYPE, UE_PP_COMMA, __VA_ARGS__))) {}
+	HYDRA_EVENT_TABLE(HYDRA_DECLARE_DEVICE_OPERATION, HYDRA_DECLARE_CONTROLLER_OPERATION, _)
+#undef HYDRA_DECLARE_DEVICE_OPERATION
+#undef HYDRA_DECLARE_CONTROLLER_OPERATION
 
 	// Queries on the module's records; null, false or 0 while unbound.
 	/** Exactly two controllers enabled in the newest frame. */

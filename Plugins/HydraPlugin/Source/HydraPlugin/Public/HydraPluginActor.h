@@ -1,13 +1,9 @@
 // A placeable actor that receives the Hydra events itself and drives the module from its tick.
 #pragma once
 
-#include "Engine.h"
-#include "HydraBlueprintDelegate.h"
-#include "HydraInterface.h"
+#include "HydraActorHost.h"
 
-class UHydraSingleController;
-
-class AHydraPluginActor : public AActor, public HydraBlueprintDelegate, public IHydraInterface
+class AHydraPluginActor : public THydraActorHost<AActor>
 {
 	DECLARE_CLASS(AHydraPluginActor, AActor, CLASS_Intrinsic, CASTCLASS_None, HydraPlugin, NO_API)
 public:
@@ -16,25 +12,6 @@ public:
 
 	/** Enables player 0's input on this actor, then starts the delegate with this actor as receiver. */
 	virtual void BeginPlay() override;
-	/** The engine's tick, then one poll of the module and the refresh of the controller objects. */
-	virtual void Tick(float DeltaTime) override;
-	virtual void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
-	virtual void BeginDestroy() override;
 
-	virtual UObject* _getUObject() const override { return const_cast<AHydraPluginActor*>(this); }
-	virtual UObject* GetHydraInterfaceObject() override { return this; }
-
-	/** A new object holding a controller's state historyIndex frames ago (0..9), or null. */
-	UHydraSingleController* GetHistoricalFrames(int32 controllerId, int32 historyIndex);
-	/** A new object holding a controller's newest state, or null. */
-	UHydraSingleController* GetLatestFrame(int32 controllerId);
-	/** Both controllers enabled. */
-	bool IsAvailable();
-
-	DECLARE_FUNCTION(execGetHistoricalFrames);
-	DECLARE_FUNCTION(execGetLatestFrame);
-	DECLARE_FUNCTION(execIsAvailable);
-
-	/** The delegate's controller objects and receiver are held through here. */
-	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);
+	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector) { AddHostReferencedObjects<ThisClass>(InThis, Collector); }
 };

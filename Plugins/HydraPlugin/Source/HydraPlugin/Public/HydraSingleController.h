@@ -12,7 +12,7 @@ enum HydraControllerHand
 	HYDRA_RIGHT_HAND = 2,
 };
 
-UEnum* Z_Construct_UEnum_HydraPlugin_HydraControllerHand();
+DECLARE_REFLECTED_ENUM(HydraPlugin, HydraControllerHand)
 
 class UHydraSingleController : public UObject
 {
@@ -47,7 +47,4 @@ public:
 
 	/** Overwrites everything but controllerId with a snapshot of the record. */
 	void setFromSixenseDataUE(const FHydraControllerRecord* Data);
-
-	DECLARE_FUNCTION(execisLeftHand);
-	DECLARE_FUNCTION(execisRightHand);
 };
