@@ -81,7 +81,7 @@ FTraceRecord StructToTrace(const UScriptStruct* Struct, const void* ValuePtr)
 	}
 	FTraceRecord Members = FTraceRecord::object();
 	ForEachPropertyRootFirst(Struct, [&](const UProperty* Member) {
-		Members[TraceText(Member->GetFName())] = ReflectedValueToTrace(Member, Member->ContainerPtrToValuePtr<void>(ValuePtr), false);
+		Members[TraceText(Member->GetName())] = ReflectedValueToTrace(Member, Member->ContainerPtrToValuePtr<void>(ValuePtr), false);
 	});
 	return Members;
 }
@@ -288,7 +288,7 @@ FTraceRecord ReflectedObjectToTrace(const UObject* Object)
 	Record["class"] = TraceText(Object->GetClass()->GetFName());
 	Record["name"] = TraceText(Object->GetFName());
 	ForEachPropertyRootFirst(Object->GetClass(), [&](const UProperty* Property) {
-		Record[TraceText(Property->GetFName())] = ReflectedValueToTrace(Property, Property->ContainerPtrToValuePtr<void>(Object), false);
+		Record[TraceText(Property->GetName())] = ReflectedValueToTrace(Property, Property->ContainerPtrToValuePtr<void>(Object), false);
 	});
 	return Record;
 }
@@ -301,7 +301,7 @@ FTraceRecord ReflectedParmsToTrace(const UFunction* Function, const void* Parms)
 		const UProperty* Parameter = *It;
 		if (Parameter->HasAnyPropertyFlags(CPF_Parm) && !Parameter->HasAnyPropertyFlags(CPF_ReturnParm))
 		{
-			Args[TraceText(Parameter->GetFName())] = ReflectedValueToTrace(Parameter, Parameter->ContainerPtrToValuePtr<void>(Parms), true);
+			Args[TraceText(Parameter->GetName())] = ReflectedValueToTrace(Parameter, Parameter->ContainerPtrToValuePtr<void>(Parms), true);
 		}
 	}
 	return Args;

@@ -11,6 +11,12 @@ UTool::~UTool()
 {
 }
 
+void UTool::FillFromSdk(const Leap::Tool& SdkTool)
+{
+	Tool = SdkTool;
+	UPointable::FillFromSdk(Tool);
+}
+
 IMPLEMENT_STATIC_CLASS_BODY(UTool)
 
 BEGIN_CLASS_TABLE(UTool, Z_Construct_UClass_UPointable, Z_Construct_UPackage_LeapMotion)

@@ -1,7 +1,8 @@
-// The arm of a tracked hand.
+// The forearm of a tracked hand.
 #pragma once
 
 #include "CoreUObject.h"
+#include "Leap.h"
 
 class UArm : public UObject
 {
@@ -10,4 +11,19 @@ class UArm : public UObject
 public:
 	UArm(const FObjectInitializer& ObjectInitializer);
 	virtual ~UArm();
+
+	FMatrix Basis;
+	FVector Center;
+	FVector Direction;
+	FVector ElbowPosition;
+	bool IsValid;
+	/** Millimetres. */
+	float Width;
+	FVector WristPosition;
+
+	/** Copies the device's arm and refreshes every property from it. */
+	void FillFromSdk(const Leap::Arm& SdkArm);
+
+private:
+	Leap::Arm Arm;
 };

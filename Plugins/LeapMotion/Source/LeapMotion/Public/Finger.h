@@ -1,6 +1,7 @@
-// A finger of a hand.
+// A tracked finger with its four bones.
 #pragma once
 
+#include "Bone.h"
 #include "Pointable.h"
 
 class UFinger : public UPointable
@@ -10,4 +11,19 @@ class UFinger : public UPointable
 public:
 	UFinger(const FObjectInitializer& ObjectInitializer);
 	virtual ~UFinger();
+
+	// Made by the first fill and refilled by every later one.
+	UBone* Metacarpal;
+	UBone* Proximal;
+	UBone* Intermediate;
+	UBone* Distal;
+
+	/** Copies the device's finger, fills the pointable properties and refills the four bones. */
+	void FillFromSdk(const Leap::Finger& SdkFinger);
+
+	/** A new bone object on every call; TYPE_ERROR, TYPE_MAX and unknown types give the metacarpal. */
+	UBone* Bone(BoneType type);
+
+private:
+	Leap::Finger Finger;
 };

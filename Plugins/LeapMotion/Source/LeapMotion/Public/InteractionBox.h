@@ -1,7 +1,8 @@
-// The box in which the device tracks.
+// The box in which the device tracks, and its mapping between positions and box coordinates.
 #pragma once
 
 #include "CoreUObject.h"
+#include "Leap.h"
 
 class UInteractionBox : public UObject
 {
@@ -10,4 +11,23 @@ class UInteractionBox : public UObject
 public:
 	UInteractionBox(const FObjectInitializer& ObjectInitializer);
 	virtual ~UInteractionBox();
+
+	/** The box's centre in engine space. */
+	FVector Center;
+	// The extents keep the device's names and millimetres.
+	float Depth;
+	float Height;
+	bool IsValid;
+	float Width;
+
+	/** Box coordinates (as an engine position) back to an engine position. */
+	FVector DenormalizePoint(FVector position) const;
+	/** An engine position to box coordinates (as an engine position); clamp keeps them inside the box. */
+	FVector NormalizePoint(FVector position, bool clamp) const;
+
+	/** Stores Box and refreshes every property from it. */
+	void FillFromSdk(const Leap::InteractionBox& Box);
+
+private:
+	Leap::InteractionBox SdkBox;
 };

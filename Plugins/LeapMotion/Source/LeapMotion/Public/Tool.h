@@ -1,4 +1,4 @@
-// A tool held in view.
+// A tracked tool.
 #pragma once
 
 #include "Pointable.h"
@@ -10,4 +10,10 @@ class UTool : public UPointable
 public:
 	UTool(const FObjectInitializer& ObjectInitializer);
 	virtual ~UTool();
+
+	/** Copies the device's tool and fills the pointable properties from it. */
+	void FillFromSdk(const Leap::Tool& SdkTool);
+
+private:
+	Leap::Tool Tool;
 };
