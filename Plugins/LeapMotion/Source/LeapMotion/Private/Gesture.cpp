@@ -39,9 +39,12 @@ LeapGestureState LeapGestureStateFromSdk(int32 SdkState)
 
 UGesture::UGesture(const FObjectInitializer& ObjectInitializer)
 	: UObject(ObjectInitializer)
+	, FrameObject(nullptr)
+	, HandListObject(nullptr)
+	, PointableListObject(nullptr)
 {
 	// The engine hands over zero-filled memory: every property reads 0, false or the invalid
-	// kind and phase, and no child exists, until the first fill.
+	// kind and phase until the first fill.
 }
 
 UGesture::~UGesture()

@@ -6,6 +6,7 @@
 
 UGestureList::UGestureList(const FObjectInitializer& ObjectInitializer)
 	: UObject(ObjectInitializer)
+	, GestureObject(nullptr)
 {
 	// Zero-filled by the engine: empty reads false and the count 0 until the first fill.
 }

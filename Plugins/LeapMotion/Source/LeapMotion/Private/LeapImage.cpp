@@ -65,9 +65,10 @@ namespace
 
 ULeapImage::ULeapImage(const FObjectInitializer& ObjectInitializer)
 	: UObject(ObjectInitializer)
+	, CachedTexture(nullptr)
+	, DistortionTexture(nullptr)
 {
-	// Zero-filled by the engine: every property reads 0 or false, and no texture exists, until
-	// the first fill and the first texture call.
+	// Zero-filled by the engine: every property reads 0 or false until the first fill.
 }
 
 ULeapImage::~ULeapImage()

@@ -6,6 +6,8 @@
 
 ULeapImageList::ULeapImageList(const FObjectInitializer& ObjectInitializer)
 	: UObject(ObjectInitializer)
+	, FirstImage(nullptr)
+	, SecondImage(nullptr)
 {
 	// Zero-filled by the engine: empty reads false and the count 0 until the first fill.
 }

@@ -19,8 +19,11 @@
 #define LEAPMOTION_CLASS_LIST(Class, Enum) \
 	Class(UArm, 0x2D81C6E0) \
 	Class(UBone, 0x5B0E93A4) \
+	Enum(BoneType) \
 	Class(UFingerList, 0x71C4A2F9) \
 	Class(UGesture, 0x0E6B5D38) \
+	Enum(LeapGestureState) \
+	Enum(LeapGestureType) \
 	Class(UGestureList, 0x9A23F7C1) \
 	Class(UHand, 0x46D1B08E) \
 	Class(UHandList, 0xC3857E12) \
@@ -31,6 +34,7 @@
 	Class(ULeapImage, 0x37A0C4EB) \
 	Class(ULeapImageList, 0x8CD6193F) \
 	Class(UPointable, 0x52B7E0A6) \
+	Enum(LeapZone) \
 	Class(UFinger, 0xA91F4C72) \
 	Class(UTool, 0x0B68D3E5) \
 	Class(UPointableList, 0xF7402A9B) \

@@ -10,6 +10,8 @@
 #include "LeapFrame.h"
 #include "LeapHandTestSupport.h"
 
+using namespace LeapHandTesting;
+
 namespace
 {
 const TCHAR* const Warning = TEXT("LeapController Warning: Delegate is NOT set, did you implement LeapEventInterface?");

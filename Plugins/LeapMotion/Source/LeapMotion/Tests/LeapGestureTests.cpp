@@ -8,6 +8,8 @@
 #include "LeapFrame.h"
 #include "PointableList.h"
 
+using namespace LeapImageTesting;
+
 namespace
 {
 	// 2^24 + 3 microseconds: the nearest float is 2^24 + 4 (truncation would give 2^24 + 2).
@@ -81,6 +83,28 @@ protected:
 class LeapGesture : public FLeapGestureTest
 {
 };
+
+TEST_F(LeapGesture, ScriptsSeeTheDeclaredSurfaceWithTheEnumerationsInsideGesture)
+{
+	EXPECT_EQ(LeapHandTesting::DescribeSurface(UGesture::StaticClass()), (std::vector<std::string>{
+		"property Duration float",
+		"property DurationSeconds float",
+		"property Id int32",
+		"property IsValid bool",
+		"property State TEnumAsByte<LeapGestureState>",
+		"property Type TEnumAsByte<LeapGestureType>",
+		"function Frame [BlueprintCallable Final Native Public] (ReturnValue:ULeapFrame*:Parm|Out|Return)",
+		"function Hands [BlueprintCallable Final Native Public] (ReturnValue:UHandList*:Parm|Out|Return)",
+		"function Pointables [BlueprintCallable Final Native Public] (ReturnValue:UPointableList*:Parm|Out|Return)",
+		"enum LeapGestureType (GESTURE_TYPE_INVALID, GESTURE_TYPE_SWIPE, GESTURE_TYPE_CIRCLE, GESTURE_TYPE_SCREEN_TAP, GESTURE_TYPE_KEY_TAP, GESTURE_TYPE_MAX)",
+		"enum LeapGestureState (GESTURE_STATE_INVALID, GESTURE_STATE_START, GESTURE_STATE_UPDATE, GESTURE_STATE_STOP, GESTURE_STATE_MAX)",
+	}));
+	EXPECT_EQ(LeapHandTesting::DescribeSurface(UGestureList::StaticClass()), (std::vector<std::string>{
+		"property IsEmpty bool",
+		"property Count int32",
+		"function getIndex [BlueprintCallable Final Native Public] (index:int32:Parm, ReturnValue:UGesture*:Parm|Out|Return)",
+	}));
+}
 
 TEST_F(LeapGesture, FillReadsEveryPropertyFromTheDeviceGesture)
 {

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+// In a namespace of their own: the plug-in's test files share one binary.
+namespace LeapHandTesting
+{
 /** A reflected property's value, found by name on the object's class. */
 template<typename T>
 T ReadProperty(const UObject* Object, const TCHAR* Name)
@@ -32,8 +35,8 @@ T ReadProperty(const UObject* Object, const TCHAR* Name)
 	}
 }
 
-/** The fixture of the wrapper tests. */
-class FLeapWrapperTest : public FLeapTest
+/** The fixture of the hand, arm, pointable, finger and bone tests. */
+class FLeapHandPartTest : public FLeapTest
 {
 protected:
 	/** Calls Function on Parent by name; the result must be an object of Class living inside Parent (else null, and a failure). */
@@ -186,4 +189,5 @@ inline std::vector<std::string> DescribeSurface(const UClass* Class)
 inline UClass* FindLeapClass(const TCHAR* Name)
 {
 	return FindObject<UClass>(nullptr, *(FString(TEXT("/Script/LeapMotion.")) + Name));
+}
 }

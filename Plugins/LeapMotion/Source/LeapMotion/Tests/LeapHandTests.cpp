@@ -8,6 +8,8 @@
 #include "LeapConversion.h"
 #include "LeapFrame.h"
 
+using namespace LeapHandTesting;
+
 namespace
 {
 // Every field differs from every other, so that a field filled from the wrong accessor shows.
@@ -40,7 +42,7 @@ LeapSimulation::FHand WithFingers(LeapSimulation::FHand Hand, int32 Count)
 }
 }
 
-class LeapHand : public FLeapWrapperTest
+class LeapHand : public LeapHandTesting::FLeapHandPartTest
 {
 protected:
 	/** A new hand wrapper filled from the first hand of the library's current frame. */
@@ -162,6 +164,8 @@ TEST_F(LeapHand, CollectorKeepsTheChildrenOfALiveHandAndTakesThemWithIt)
 	EXPECT_FALSE(IsLiveObject(Frame));
 }
 
+namespace
+{
 // Motion of hand 5 since an earlier frame: turned, moved and grown, so that every answer differs.
 struct FMotionCase
 {
@@ -174,6 +178,7 @@ struct FMotionCase
 void PrintTo(const FMotionCase& Case, std::ostream* Stream)
 {
 	*Stream << Case.Function;
+}
 }
 
 class LeapHandMotion : public LeapHand, public ::testing::WithParamInterface<FMotionCase>

@@ -1,10 +1,15 @@
 // What the gesture and camera-image wrapper tests share: a device connection that receives every
 // gesture kind and the image pixels, wrappers that the collector keeps for the length of a test,
-// property reads and calls by name as scripts make them, and a class the engine refuses to create.
+// property reads and calls by name as scripts make them, and the lifetime checks of cached objects.
 #pragma once
 
+#include "LeapHandTestSupport.h"
+#include "LeapListTestSupport.h"
 #include "LeapMotionTestSupport.h"
 
+// In a namespace of their own: the plug-in's test files share one binary.
+namespace LeapImageTesting
+{
 class FLeapWrapperTest : public FLeapTest
 {
 protected:
@@ -85,47 +90,6 @@ inline UObject* CallWithIndex(UObject* Target, const TCHAR* Function, int32 Inde
 }
 
 /**
- * Follows an object by its path name, so that a test can ask after a collection whether it still
- * exists without touching memory the collector may have freed.
- */
-class FObjectWatch
-{
-public:
-	explicit FObjectWatch(UObject* Object)
-		: Path(Object->GetPathName())
-	{
-	}
-	bool IsLive() const { return FindObject<UObject>(nullptr, *Path) != nullptr; }
-
-private:
-	FString Path;
-};
-
-/** While it lives, the engine refuses to create objects of the class: it reads as abstract. */
-class FRefusedClass
-{
-public:
-	explicit FRefusedClass(UClass* InClass)
-		: Class(InClass), bWasAbstract(InClass->HasAnyClassFlags(CLASS_Abstract))
-	{
-		Class->ClassFlags |= CLASS_Abstract;
-	}
-	~FRefusedClass()
-	{
-		if (!bWasAbstract)
-		{
-			Class->ClassFlags &= ~CLASS_Abstract;
-		}
-	}
-	FRefusedClass(const FRefusedClass&) = delete;
-	FRefusedClass& operator=(const FRefusedClass&) = delete;
-
-private:
-	UClass* Class;
-	bool bWasAbstract;
-};
-
-/**
  * One wrapper function that hands out a cached object: on the list's getIndex(Index), or, with
  * Index INDEX_NONE, a function without parameters of the single wrapper.
  */
@@ -163,17 +127,16 @@ protected:
 		UObject* Child = CallChild(Parent, Case);
 		ASSERT_NE(Child, nullptr);
 		ASSERT_TRUE(Child->IsA(Case.ChildClass()));
-		const FObjectWatch Watch(Child);
 		CollectGarbage(RF_NoFlags);
-		ASSERT_TRUE(Watch.IsLive()) << "the wrapper's reference keeps its cached object";
+		ASSERT_TRUE(LeapHandTesting::IsLiveObject(Child)) << "the wrapper's reference keeps its cached object";
 		EXPECT_EQ(CallChild(Parent, Case), Child);
 
 		Child->MarkPendingKill();
 		CollectGarbage(RF_NoFlags);
-		EXPECT_FALSE(Watch.IsLive());
+		EXPECT_FALSE(LeapHandTesting::IsLiveObject(Child));
 		UObject* Next = CallChild(Parent, Case);
 		ASSERT_NE(Next, nullptr) << "the wrapper creates a new object in place of the destroyed one";
-		EXPECT_TRUE(Next->IsValidLowLevel());
+		EXPECT_TRUE(LeapHandTesting::IsLiveObject(Next));
 		EXPECT_FALSE(Next->IsPendingKill());
 	}
 
@@ -183,7 +146,7 @@ protected:
 		const FLeapChildCase& Case = GetParam();
 		UObject* Parent = MakeParent(Case);
 		{
-			FRefusedClass Refused(Case.ChildClass());
+			LeapListTesting::FRefusedClass Refused(Case.ChildClass());
 			EXPECT_EQ(CallChild(Parent, Case), nullptr);
 		}
 		UObject* Child = CallChild(Parent, Case);
@@ -191,3 +154,4 @@ protected:
 		EXPECT_TRUE(Child->IsA(Case.ChildClass()));
 	}
 };
+} // namespace LeapImageTesting

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace LeapImageTesting;
+
 namespace
 {
 	const TCHAR* const AccessDenied = TEXT("Warning! Leap Image SDK access is denied, please enable image support from the Leap Controller.");
@@ -192,6 +194,32 @@ class LeapImage : public FLeapImageTest
 {
 };
 
+TEST_F(LeapImage, ScriptsSeeTheDeclaredSurface)
+{
+	EXPECT_EQ(LeapHandTesting::DescribeSurface(ULeapImage::StaticClass()), (std::vector<std::string>{
+		"property DistortionHeight int32",
+		"property DistortionWidth int32",
+		"property Height int32",
+		"property Id int32",
+		"property IsValid bool",
+		"property RayOffsetX float",
+		"property RayOffsetY float",
+		"property RayScaleX float",
+		"property RayScaleY float",
+		"property Width int32",
+		"function Distortion [BlueprintCallable Final Native Public] (ReturnValue:UTexture2D*:Parm|Out|Return)",
+		"function R8Texture [BlueprintCallable Final Native Public] (ReturnValue:UTexture2D*:Parm|Out|Return)",
+		"function Rectify [BlueprintCallable BlueprintPure Const Final Native Public] (uv:FVector:Parm, ReturnValue:FVector:Parm|Out|Return)",
+		"function Texture [BlueprintCallable Final Native Public] (ReturnValue:UTexture2D*:Parm|Out|Return)",
+		"function Warp [BlueprintCallable BlueprintPure Const Final Native Public] (xy:FVector:Parm, ReturnValue:FVector:Parm|Out|Return)",
+	}));
+	EXPECT_EQ(LeapHandTesting::DescribeSurface(ULeapImageList::StaticClass()), (std::vector<std::string>{
+		"property IsEmpty bool",
+		"property Count int32",
+		"function getIndex [BlueprintCallable Final Native Public] (index:int32:Parm, ReturnValue:ULeapImage*:Parm|Out|Return)",
+	}));
+}
+
 TEST_F(LeapImage, FillReadsEveryPropertyFromTheDeviceImage)
 {
 	const TCHAR* const Names[] = { TEXT("DistortionHeight"), TEXT("DistortionWidth"), TEXT("Height"), TEXT("Id"), TEXT("IsValid"),
@@ -299,11 +327,9 @@ TEST_F(LeapImage, R8TextureIsANewOneChannelCopyOnEveryCall)
 	}
 
 	// The image keeps no reference to them.
-	const FObjectWatch FirstWatch(First);
-	const FObjectWatch SecondWatch(Second);
 	CollectGarbage(RF_NoFlags);
-	EXPECT_FALSE(FirstWatch.IsLive());
-	EXPECT_FALSE(SecondWatch.IsLive());
+	EXPECT_FALSE(LeapHandTesting::IsLiveObject(First));
+	EXPECT_FALSE(LeapHandTesting::IsLiveObject(Second));
 }
 
 TEST_F(LeapImage, DistortionTexturePixelTakesItsPointsPairOfTheMapRow)

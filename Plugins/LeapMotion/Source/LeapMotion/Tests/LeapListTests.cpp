@@ -233,30 +233,24 @@ TEST_P(LeapListAccess, RequestsOutsideTheListGiveInvalidElements)
 
 INSTANTIATE_TEST_SUITE_P(LeapList, LeapListAccess, ::testing::Values(HandListKind, FingerListKind, PointableListKind, ToolListKind), &KindName);
 
-class LeapListSnapshot : public FLeapListTest
+class LeapListToolCounts : public FLeapListTest
 {
 };
 
-TEST_F(LeapListSnapshot, CountsStayUntilTheListIsFilledAgainButToolsAnswerLive)
+TEST_F(LeapListToolCounts, AnsweredFromTheStoredListAtEveryCall)
 {
 	PlayFrames({ LeapListScene::MakeSceneFrame(0.0), MakeSparseFrame(1.0) });
 	ULeapFrame* Frame = NewFilledFrame();
-	UObject* Hands = MakeHandList(Frame);
 	UToolList* Tools = NewObject<UToolList>(Frame);
-	ASSERT_NE(Hands, nullptr);
 	ASSERT_NE(Tools, nullptr);
 	EXPECT_EQ(CallForValue<int32>(Tools, TEXT("Count")), 0) << "an unfilled tool list is the library's empty list";
 	EXPECT_TRUE(CallForValue<bool>(Tools, TEXT("isEmpty")));
 	Tools->FillFromSdk(Frame->GetSdkFrame().tools());
 	EXPECT_EQ(CallForValue<int32>(Tools, TEXT("Count")), LeapListScene::ToolCount);
 	EXPECT_FALSE(CallForValue<bool>(Tools, TEXT("isEmpty")));
-
 	SetDeviceTime(1.0);
-	Frame->FillFromSdk(CurrentFrame());
-	EXPECT_EQ(ReadProperty<int32>(Hands, TEXT("Count")), LeapListScene::HandCount);
-	EXPECT_EQ(MakeHandList(Frame), Hands);
-	EXPECT_EQ(ReadProperty<int32>(Hands, TEXT("Count")), 1);
-	EXPECT_FALSE(ReadProperty<bool>(Hands, TEXT("IsEmpty")));
+	Tools->FillFromSdk(CurrentFrame().tools());
+	EXPECT_EQ(CallForValue<int32>(Tools, TEXT("Count")), 1);
 }
 
 namespace

@@ -10,6 +10,8 @@
 #include "Pointable.h"
 #include "Tool.h"
 
+using namespace LeapHandTesting;
+
 namespace
 {
 const TCHAR* const BoneMembers[4] = { TEXT("Metacarpal"), TEXT("Proximal"), TEXT("Intermediate"), TEXT("Distal") };
@@ -100,7 +102,7 @@ std::pair<bool, bool> Compare(UObject* Target, UObject* Other)
 }
 }
 
-class LeapPointable : public FLeapWrapperTest
+class LeapPointable : public LeapHandTesting::FLeapHandPartTest
 {
 protected:
 	virtual void SetUp() override
@@ -115,6 +117,8 @@ protected:
 	Leap::Frame Frame;
 };
 
+namespace
+{
 struct FPointableFillCase
 {
 	const char* Name;
@@ -136,6 +140,7 @@ struct FPointableFillCase
 void PrintTo(const FPointableFillCase& Case, std::ostream* Stream)
 {
 	*Stream << Case.Name;
+}
 }
 
 class LeapPointableFill : public LeapPointable, public ::testing::WithParamInterface<FPointableFillCase>
