@@ -75,10 +75,9 @@ void UTestWidget::AddReferencedObjects(UObject* InThis, FReferenceCollector& Col
 	Super::AddReferencedObjects(InThis, Collector);
 }
 
-IMPLEMENT_EVENT_DISPATCHER(ITestEventInterface, UTestEventInterface, Pinged, NAME_Pinged, (int32 count), (count))
-IMPLEMENT_EVENT_DISPATCHER(ITestEventInterface, UTestEventInterface, Moved, NAME_Moved, (UTestWidget* widget, const FVector& position),
-	(widget, position))
-IMPLEMENT_EVENT_DISPATCHER(ITestEventInterface, UTestEventInterface, Plugged, NAME_Plugged, (), ())
+#define TEST_IMPLEMENT_EVENT(Name, ...) \
+	IMPLEMENT_INTERFACE_EVENT(ITestEventInterface, UTestEventInterface, TEST_EVENT_NAME_VARIABLE(Name), Name, __VA_ARGS__)
+TEST_EVENT_TABLE(TEST_IMPLEMENT_EVENT)
 
 // ---------------------------------------------------------------------------------------------
 // Reflection tables, one per class
@@ -152,12 +151,7 @@ END_CLASS_TABLE()
 BEGIN_CLASS_TABLE(UTestEventInterface, Z_Construct_UClass_UInterface, Z_Construct_UPackage_CoreUObjectTests)
 	.ClassFlags(CLASS_Native | CLASS_Interface | CLASS_Abstract | CLASS_MinimalAPI)
 	.Natives(&LogClassBody<InterfaceName>)
-	.Function(TEXT("Moved"), FUNC_Event | FUNC_Public | FUNC_BlueprintEvent | FUNC_HasDefaults)
-		.Param<UTestWidget*>(TEXT("widget"))
-		.Param<FVector>(TEXT("position"))
-	.Function(TEXT("Pinged"), FUNC_Event | FUNC_Public | FUNC_BlueprintEvent)
-		.Param<int32>(TEXT("count"))
-	.Function(TEXT("Plugged"), FUNC_Event | FUNC_Public | FUNC_BlueprintEvent)
+	TEST_EVENT_TABLE(INTERFACE_EVENT_ENTRY)
 	.ConfigName(TEXT("Engine"))
 END_CLASS_TABLE()
 
@@ -188,9 +182,10 @@ static FCompiledInDeferEnum Z_CompiledInDeferEnum_ETestMode(Z_Construct_UEnum_Co
 IMPLEMENT_CLASS(UTestEventInterface, 0x10003u)
 IMPLEMENT_CLASS(UTestImplementer, 0x10004u)
 
-FName NAME_Pinged(TEXT("Pinged"));
-FName NAME_Moved(TEXT("Moved"));
-FName NAME_Plugged(TEXT("Plugged"));
+#define TEST_DEFINE_EVENT_NAME(Name, ...) DEFINE_EVENT_NAME(TEST_EVENT_NAME_VARIABLE(Name))
+#define TEST_EVENT_NAME_ENTRY(Name, ...) EVENT_NAME_ENTRY(TEST_EVENT_NAME_VARIABLE(Name), Name)
+TEST_EVENT_TABLE(TEST_DEFINE_EVENT_NAME)
+static FEventNameRegistrar TestEventNames({ TEST_EVENT_TABLE(TEST_EVENT_NAME_ENTRY) });
 
 static FCompiledInDefer Z_CompiledInDefer_UTestWidget(&LoggedConstruct<&Z_Construct_UClass_UTestWidget, WidgetName>, TEXT("UTestWidget"));
 static FCompiledInDefer Z_CompiledInDefer_UTestGadget(&LoggedConstruct<&Z_Construct_UClass_UTestGadget, GadgetName>, TEXT("UTestGadget"));

@@ -77,15 +77,19 @@ public:
 	UTestEventInterface(const FObjectInitializer& ObjectInitializer) : UInterface(ObjectInitializer) {}
 };
 
+#define TEST_EVENT_FLAGS (FUNC_Event | FUNC_Public | FUNC_BlueprintEvent)
+#define TEST_EVENT_TABLE(Event) \
+	Event(Moved, TEST_EVENT_FLAGS | FUNC_HasDefaults, (UTestWidget*, widget), (const FVector&, position)) \
+	Event(Pinged, TEST_EVENT_FLAGS, (int32, count)) \
+	Event(Plugged, TEST_EVENT_FLAGS)
+
 class ITestEventInterface
 {
 public:
 	typedef UTestEventInterface UClassType;
 	virtual ~ITestEventInterface() {}
 
-	static void Execute_Pinged(UObject* O, int32 count);
-	static void Execute_Moved(UObject* O, UTestWidget* widget, const FVector& position);
-	static void Execute_Plugged(UObject* O);
+	TEST_EVENT_TABLE(DECLARE_INTERFACE_EVENT)
 };
 
 // Implements the interface in native code (handlers come from content subclasses).
@@ -103,9 +107,9 @@ UClass* Z_Construct_UClass_UTestGadget();
 UClass* Z_Construct_UClass_UTestEventInterface();
 UClass* Z_Construct_UClass_UTestImplementer();
 
-extern FName NAME_Pinged;
-extern FName NAME_Moved;
-extern FName NAME_Plugged;
+#define TEST_EVENT_NAME_VARIABLE(Name) NAME_##Name
+#define TEST_DECLARE_EVENT_NAME(Name, ...) DECLARE_EVENT_NAME(TEST_EVENT_NAME_VARIABLE(Name))
+TEST_EVENT_TABLE(TEST_DECLARE_EVENT_NAME)
 
 // Property flags of every test property.
 constexpr uint64 TestPropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly;
