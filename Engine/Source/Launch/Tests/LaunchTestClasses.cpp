@@ -49,6 +49,20 @@ public:
 		return Times * 2;
 	}
 
+	// Its parameter is spelt unlike the property the name table met first.
+	void SetPace(float speed)
+	{
+		Speed = speed;
+	}
+
+	DECLARE_FUNCTION(execSetPace)
+	{
+		P_GET_PROPERTY(UFloatProperty, speed);
+		P_FINISH;
+		(void)Result;
+		P_THIS_CAST(ALaunchTestActor)->SetPace(speed);
+	}
+
 	DECLARE_FUNCTION(execPing)
 	{
 		P_GET_PROPERTY(UIntProperty, Times);
@@ -69,7 +83,7 @@ END_CLASS_TABLE()
 static FCompiledInDefer Z_CompiledInDefer_UClass_ULaunchTestInterface(Z_Construct_UClass_ULaunchTestInterface, TEXT("ULaunchTestInterface"));
 
 IMPLEMENT_CLASS(ALaunchTestActor, 0x10C0FFEFu)
-IMPLEMENT_NATIVES(ALaunchTestActor, Ping)
+IMPLEMENT_NATIVES(ALaunchTestActor, Ping, SetPace)
 BEGIN_CLASS_TABLE(ALaunchTestActor, Z_Construct_UClass_AActor, Z_Construct_UPackage_LaunchTests)
 	.ClassFlags(CLASS_Native)
 	.Property<&ALaunchTestActor::Speed>(TEXT("Speed"), CPF_Edit | CPF_BlueprintVisible)
@@ -80,5 +94,7 @@ BEGIN_CLASS_TABLE(ALaunchTestActor, Z_Construct_UClass_AActor, Z_Construct_UPack
 		.Param<int32>(TEXT("Times"))
 		.Param<const FVector&>(TEXT("Offset"))
 		.Return<int32>()
+	.Function(TEXT("SetPace"), FUNC_Native | FUNC_Final | FUNC_Public | FUNC_BlueprintCallable)
+		.Param<float>(TEXT("speed"))
 END_CLASS_TABLE()
 static FCompiledInDefer Z_CompiledInDefer_UClass_ALaunchTestActor(Z_Construct_UClass_ALaunchTestActor, TEXT("ALaunchTestActor"));
