@@ -166,6 +166,7 @@ inline void PrintTo(const FMalformedCase& Case, std::ostream* Stream)
 
 constexpr FMalformedCase MalformedCases[] = {
 	{"notJson", "{\"t\": 0}\n{oops\n", ":2: not valid JSON"},
+	{"tooDeep", "{\"t\": 0}\n{\"t\": 1, \"x\": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}\n", ":2: nesting deeper than 64 levels"},
 	{"notAnObject", "[1, 2]\n", ":1: must be a JSON object"},
 	{"noTime", "{\"t\": 0}\n{\"hands\": []}\n", ":2: t is missing"},
 	{"timeNotANumber", "{\"t\": \"soon\"}\n", ":1: t must be a number"},

@@ -15,6 +15,9 @@ namespace
 {
 using FJson = nlohmann::json;
 
+// Containers inside containers a line may hold, the line's own object counting as one.
+constexpr int MaxNesting = 64;
+
 enum class EFieldKind
 {
 	Float,
@@ -275,9 +278,17 @@ public:
 		FSixenseFrameRecord& OutFrame)
 	{
 		FJson Line;
+		// Deeper nesting than any recording needs is refused: containers past the limit are dropped
+		// while parsing, so memory and stack stay bounded, and the line is reported.
+		bool bTooDeep = false;
+		const FJson::parser_callback_t Shallow = [&bTooDeep](int Depth, FJson::parse_event_t Event, FJson&) {
+			const bool bStart = Event == FJson::parse_event_t::object_start || Event == FJson::parse_event_t::array_start;
+			bTooDeep = bTooDeep || (bStart && Depth >= MaxNesting);
+			return !bTooDeep;
+		};
 		try
 		{
-			Line = FJson::parse(Text);
+			Line = FJson::parse(Text, Shallow);
 		}
 		catch (const FJson::parse_error& Error)
 		{
@@ -287,6 +298,10 @@ public:
 		{
 			// The parser's only other refusal: a literal such as 1e400 that no double holds.
 			return Fail("not valid JSON (a number beyond the range of a double)");
+		}
+		if (bTooDeep)
+		{
+			return Fail("not valid JSON (nesting deeper than " + std::to_string(MaxNesting) + " levels)");
 		}
 		if (!Line.is_object())
 		{

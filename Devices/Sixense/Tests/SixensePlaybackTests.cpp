@@ -90,6 +90,7 @@ constexpr FMalformedCase MalformedCases[] = {
 	{"{\"t\": 0}\n{\"t\": 1,", "2: not valid JSON (column 9)"},
 	{"\x01\xff", "1: not valid JSON (column 1)"},
 	{"{\"t\": 0}\n{\"t\": 1e400}", "2: not valid JSON (a number beyond the range of a double)"},
+	{"{\"t\": 0}\n{\"t\": 1, \"x\": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}", "2: not valid JSON (nesting deeper than 64 levels)"},
 	{"[1, 2]", "1: line must be a JSON object"},
 	{"{\"t\": 0}\n\n\"t\"", "3: line must be a JSON object"},
 	{"{\"controllers\": []}", "1: field 't' is missing"},
