@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <limits>
 
@@ -356,7 +357,10 @@ bool ReadLines(const std::string& Path, FTimeline& Out, std::string& Error)
 	std::ifstream File(Path, std::ios::binary);
 	if (!File)
 	{
-		Error = "Leap playback: " + Path + ": cannot open the recording";
+		// A relative path is opened from the working folder: the line says which file that was.
+		std::error_code Ignored;
+		const std::string Tried = std::filesystem::path(Path).is_relative() ? " (tried " + std::filesystem::absolute(Path, Ignored).string() + ")" : "";
+		Error = "Leap playback: " + Path + ": cannot open the recording" + Tried;
 		return false;
 	}
 	std::string Text;

@@ -221,7 +221,10 @@ TEST_F(FLeapPlaybackTest, AMissingOrUnreadableRecordingIsAnError)
 	const std::string Missing = ::testing::TempDir() + "LeapNoSuchRecording.jsonl";
 	const std::string Folder = ::testing::TempDir() + "LeapFolder." + std::to_string(getpid());
 	std::filesystem::create_directories(Folder);
-	const std::pair<std::string, const char*> Cases[] = {{Missing, ": cannot open the recording"}, {Folder, ": cannot read the recording"}};
+	const std::string Relative = "NoSuchFolder/Absent.jsonl";
+	const std::string RelativeProblem = ": cannot open the recording (tried " + (std::filesystem::current_path() / Relative).string() + ")";
+	const std::pair<std::string, std::string> Cases[] = {
+		{Missing, ": cannot open the recording"}, {Folder, ": cannot read the recording"}, {Relative, RelativeProblem}};
 	for (const auto& [Path, Problem] : Cases)
 	{
 		PalvineDevice_ClearError();

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <memory>
 
@@ -375,7 +376,11 @@ bool ReadWholeFile(const std::string& Path, std::string& OutText, std::string& O
 	std::unique_ptr<std::FILE, FFileCloser> File(std::fopen(Path.c_str(), "rb"));
 	if (!File)
 	{
-		OutError = Path + ": cannot open recording: " + std::strerror(errno);
+		const int Code = errno;
+		// A relative path is opened from the working folder: the line says which file that was.
+		std::error_code Ignored;
+		const std::string Tried = std::filesystem::path(Path).is_relative() ? " (tried " + std::filesystem::absolute(Path, Ignored).string() + ")" : "";
+		OutError = Path + ": cannot open recording: " + std::strerror(Code) + Tried;
 		return false;
 	}
 	char Buffer[65536];
