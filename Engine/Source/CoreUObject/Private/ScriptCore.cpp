@@ -56,6 +56,21 @@ void FFrame::Finish()
 // ---------------------------------------------------------------------------------------------
 // Script calls
 
+DEFINE_LOG_CATEGORY_STATIC(LogScriptCore, Log, All);
+
+namespace
+{
+	// Script that raises its own event would recurse until the stack overflows: as the engine does,
+	// a chain this deep stops with one error, every call in it returns, and the program goes on.
+	int32 GScriptCallDepth = 0;
+	bool GScriptCallChainStopped = false;
+}
+
+bool IsScriptCallChainStopped()
+{
+	return GScriptCallChainStopped;
+}
+
 void UObject::ProcessEvent(UFunction* Function, void* Parms)
 {
 	check(Function);
@@ -65,7 +80,23 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
 		TEXT("%s cannot run %s: the function belongs to %s"), *GetFullName(), *Function->GetName(), *OwnerClass->GetName());
 	if (Function->HasContentHandler())
 	{
+		if (GScriptCallChainStopped)
+		{
+			return;
+		}
+		if (GScriptCallDepth >= MaxScriptCallDepth)
+		{
+			UE_LOG(LogScriptCore, Error, TEXT("Infinite script recursion (%d calls) detected in %s.%s: the call chain stops"), MaxScriptCallDepth,
+				*GetClass()->GetName(), *Function->GetName());
+			GScriptCallChainStopped = true;
+			return;
+		}
+		++GScriptCallDepth;
 		Function->RunContentHandler(this, Parms);
+		if (--GScriptCallDepth == 0)
+		{
+			GScriptCallChainStopped = false;
+		}
 		return;
 	}
 	if (Function->HasAnyFunctionFlags(FUNC_Native))

@@ -27,8 +27,8 @@ int32 FUObjectArray::Register(UObjectBase* Object, UClass* Class, UObject* Outer
 		Objects.push_back(Object);
 	}
 	Live.insert(Object);
-	ByOuter.emplace(FOuterKey{ Name.GetComparisonIndex(), Outer }, Object);
-	ByName.emplace(Name.GetComparisonIndex(), Object);
+	ByOuter.emplace(FOuterKey{ NameKey(Name), Outer }, Object);
+	ByName.emplace(NameKey(Name), Object);
 	return Index;
 }
 
@@ -57,7 +57,7 @@ void FUObjectArray::RemoveEntries(UObjectBase* Object, int32 Index, FName Name, 
 	FreeIndices.push_back(Index);
 	Live.erase(Object);
 	Spellings.erase(Object);
-	for (auto Range = ByOuter.equal_range(FOuterKey{ Name.GetComparisonIndex(), Outer }); Range.first != Range.second; ++Range.first)
+	for (auto Range = ByOuter.equal_range(FOuterKey{ NameKey(Name), Outer }); Range.first != Range.second; ++Range.first)
 	{
 		if (Range.first->second == Object)
 		{
@@ -65,7 +65,7 @@ void FUObjectArray::RemoveEntries(UObjectBase* Object, int32 Index, FName Name, 
 			break;
 		}
 	}
-	for (auto Range = ByName.equal_range(Name.GetComparisonIndex()); Range.first != Range.second; ++Range.first)
+	for (auto Range = ByName.equal_range(NameKey(Name)); Range.first != Range.second; ++Range.first)
 	{
 		if (Range.first->second == Object)
 		{
@@ -91,7 +91,7 @@ bool FUObjectArray::Matches(const UObjectBase* Object, UClass* Class, bool bExac
 
 UObjectBase* FUObjectArray::FindInOuter(FName Name, const UObject* Outer, UClass* Class, bool bExactClass, EObjectFlags ExclusiveFlags) const
 {
-	for (auto Range = ByOuter.equal_range(FOuterKey{ Name.GetComparisonIndex(), Outer }); Range.first != Range.second; ++Range.first)
+	for (auto Range = ByOuter.equal_range(FOuterKey{ NameKey(Name), Outer }); Range.first != Range.second; ++Range.first)
 	{
 		if (Matches(Range.first->second, Class, bExactClass, ExclusiveFlags))
 		{
@@ -105,7 +105,7 @@ UObjectBase* FUObjectArray::FindAnywhere(FName Name, UClass* Class, bool bExactC
 {
 	// The first registered wins, so that a look-up does not depend on hash order.
 	UObjectBase* Best = nullptr;
-	for (auto Range = ByName.equal_range(Name.GetComparisonIndex()); Range.first != Range.second; ++Range.first)
+	for (auto Range = ByName.equal_range(NameKey(Name)); Range.first != Range.second; ++Range.first)
 	{
 		UObjectBase* Candidate = Range.first->second;
 		if (Matches(Candidate, Class, bExactClass, ExclusiveFlags) && (!Best || Candidate->GetUniqueID() < Best->GetUniqueID()))
@@ -185,10 +185,18 @@ void PreserveNameSpelling(UObjectBase* Object, const TCHAR* Spelling)
 FName MakeUniqueObjectName(UObject* Parent, UClass* Class, FName BaseName)
 {
 	check(Class);
-	const FString Base = BaseName.IsNone() ? Class->GetName() : BaseName.ToString();
+	// The counter goes into the name's number: a million objects made this way add no name entry.
+	const FName Base = BaseName.IsNone() ? Class->GetFName() : BaseName;
 	for (;;)
 	{
-		const FName TestName(FString::Printf(TEXT("%s_%d"), *Base, Class->ClassUnique++));
+		const int32 Counter = Class->ClassUnique++;
+		// Past int32, the counter starts again: names still in use are skipped below.
+		if (Class->ClassUnique >= MAX_int32 - 1)
+		{
+			Class->ClassUnique = 0;
+		}
+		const FName TestName = Base.GetNumber() == NAME_NO_NUMBER_INTERNAL ? FName(Base, NAME_EXTERNAL_TO_INTERNAL(Counter))
+			: FName(*FString::Printf(TEXT("%s_%d"), *Base.ToString(), Counter));
 		if (!StaticFindObjectFast(nullptr, Parent, TestName))
 		{
 			return TestName;

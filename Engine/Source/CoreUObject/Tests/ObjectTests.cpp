@@ -144,3 +144,22 @@ TEST(Objects, ClassAbstractInCppGivesNoObject)
 	EXPECT_EQ(GetNumLiveObjects(), Live);
 	EXPECT_GT(Capture.GetLines().Num(), 0);
 }
+
+TEST(Objects, NamesTheEngineChoosesAddNoNameEntries)
+{
+	TArray<UTestWidget*> Widgets;
+	Widgets.Add(NewObject<UTestWidget>());
+	const int32 Before = FName::GetNameTableNum();
+	for (int32 Index = 0; Index < 500; ++Index)
+	{
+		Widgets.Add(NewObject<UTestWidget>());
+	}
+	EXPECT_EQ(FName::GetNameTableNum(), Before);
+	// Each is found as itself: the number tells them apart.
+	for (UTestWidget* Widget : Widgets)
+	{
+		ASSERT_EQ(StaticFindObjectFast(nullptr, GetTransientPackage(), FName(*Widget->GetName())), Widget);
+		Widget->MarkPendingKill();
+	}
+	CollectGarbage();
+}

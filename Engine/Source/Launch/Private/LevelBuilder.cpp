@@ -311,13 +311,15 @@ bool FLevelBuilder::AddComponents(AActor* Actor, const FContentClassInfo* Info, 
 		const FName ComponentName = ToName(Component.Name);
 		if (StaticFindObjectFast(nullptr, Actor, ComponentName) != nullptr)
 		{
-			Error = ErrorAt(Component.Line, "actor '" + TraceText(Actor->GetFName()) + "' already has a component named '" + Component.Name + "'");
+			Error = ErrorAt(Component.Line, "actor '" + TraceText(Actor) + "' already has a component named '" + Component.Name + "'");
 			return false;
 		}
 		// Made as the class's construction would make it: registered when spawning finishes.
 		UActorComponent* Made = NewObject<UActorComponent>(Actor, ComponentClass, ComponentName);
 		if (Made != nullptr)
 		{
+			// The trace names it as the level spells it, whatever spelling the name table met first.
+			PreserveNameSpelling(Made, UTF8_TO_TCHAR(Component.Name.c_str()));
 			Actor->AddOwnedComponent(Made);
 		}
 		if (Made == nullptr)
@@ -353,7 +355,7 @@ bool FLevelBuilder::PrepareCall(AActor* Actor, const FLevelCall& Call, const std
 	UFunction* Function = Target->FindFunction(ToName(Call.Function));
 	if (Function == nullptr)
 	{
-		Error = ErrorAt(Call.Line, "class '" + TraceText(Target->GetClass()->GetFName()) + "' has no function '" + Call.Function + "'");
+		Error = ErrorAt(Call.Line, "class '" + TraceText(Target->GetClass()) + "' has no function '" + Call.Function + "'");
 		return false;
 	}
 
@@ -372,7 +374,7 @@ bool FLevelBuilder::PrepareCall(AActor* Actor, const FLevelCall& Call, const std
 			{
 				if (It->HasAnyPropertyFlags(CPF_Parm) && !It->HasAnyPropertyFlags(CPF_ReturnParm))
 				{
-					Names += (Names.empty() ? "" : ", ") + TraceText(It->GetFName());
+					Names += (Names.empty() ? "" : ", ") + TraceText(*It);
 				}
 			}
 			Error = ErrorAt(Argument.Line, "function '" + Call.Function + "' has no parameter '" + Argument.Name + "' (" +
@@ -506,6 +508,7 @@ bool FLevelBuilder::Build(const FLevelFile& InLevel, UWorld* InWorld, FLaunchErr
 			Error = ErrorAt(Desc.Line, "actor '" + Desc.Name + "' cannot be spawned");
 			return false;
 		}
+		PreserveNameSpelling(Actor, UTF8_TO_TCHAR(Desc.Name.c_str()));
 		if (!AddComponents(Actor, FindContentInfo(Class), Error))
 		{
 			return false;
@@ -568,8 +571,8 @@ void FLevelBuilder::OnContentEvent(const FContentClassInfo* Info, UObject* Self,
 	if (Trace.IsOpen() && std::find(SelfInfo->TracedEvents.begin(), SelfInfo->TracedEvents.end(), Event) != SelfInfo->TracedEvents.end())
 	{
 		FTraceRecord Record = Trace.MakeRecord("event");
-		Record["receiver"] = TraceText(Self->GetFName());
-		Record["event"] = TraceText(Event);
+		Record["receiver"] = TraceText(Self);
+		Record["event"] = TraceText(Function);
 		Record["args"] = ReflectedParmsToTrace(Function, Parms);
 		Trace.Write(Record);
 	}
@@ -606,14 +609,19 @@ void FLevelBuilder::RunCalls(UObject* Self, bool bTick)
 			}
 		}
 		Call->Target->ProcessEvent(Call->Function, Work);
+		// Script that raised itself too deep: the rest of the chain, this list included, stops.
+		if (IsScriptCallChainStopped())
+		{
+			return;
+		}
 		if (!Trace.IsOpen())
 		{
 			continue;
 		}
 
 		FTraceRecord Record = Trace.MakeRecord("call");
-		Record["object"] = TraceText(Call->Target->GetFName());
-		Record["function"] = TraceText(Call->Function->GetFName());
+		Record["object"] = TraceText(Call->Target);
+		Record["function"] = TraceText(Call->Function);
 		Record["args"] = ReflectedParmsToTrace(Call->Function, Given);
 		const UProperty* Return = Call->Function->GetReturnProperty();
 		Record["result"] = Return != nullptr ? ReflectedValueToTrace(Return, Return->ContainerPtrToValuePtr<void>(Work), true) : FTraceRecord(nullptr);

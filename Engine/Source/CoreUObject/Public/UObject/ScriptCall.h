@@ -11,6 +11,12 @@
 
 #include <memory>
 
+// How deep script may call script (content handlers raising events) before the chain is stopped.
+inline constexpr int32 MaxScriptCallDepth = 250;
+// Whether the current chain of script calls was stopped at that depth: callers running a list of
+// calls end it too. Clears when the outermost script call returns.
+bool IsScriptCallChainStopped();
+
 class FScriptCall
 {
 public:
