@@ -1,16 +1,13 @@
 #include "PlatformTLS.h"
 #include "PlatformProcess.h"
-#include "PlatformTime.h"
 #include "CoreGlobals.h"
 #include "App.h"
 #include "CString.h"
 #include "UnrealString.h"
 
-#include <chrono>
 #include <climits>
 #include <cstring>
 #include <dlfcn.h>
-#include <thread>
 #include <unistd.h>
 #include <sys/syscall.h>
 
@@ -24,14 +21,6 @@ __attribute__((weak)) const TCHAR* GForeignEngineDir = nullptr;
 // engine's pre-initialisation may set these again from its own thread.
 uint32 GGameThreadId = FPlatformTLS::GetCurrentThreadId();
 bool GIsGameThreadIdInitialized = true;
-bool GIsRequestingExit = false;
-bool GIsRunning = false;
-uint64 GFrameCounter = 0;
-
-double FApp::DeltaTime = 1.0 / 30.0;
-double FApp::CurrentTime = 0.0;
-bool FApp::bUseFixedTimeStep = false;
-double FApp::FixedDeltaTime = 1.0 / 30.0;
 
 bool IsInGameThread()
 {
@@ -41,11 +30,6 @@ bool IsInGameThread()
 void FApp::SetGameName(const TCHAR* InGameName)
 {
 	FCString::Strncpy(GInternalGameName, InGameName ? InGameName : TEXT(""), (int32)ARRAY_COUNT(GInternalGameName));
-}
-
-bool FApp::HasGameName()
-{
-	return GInternalGameName[0] != 0 && FCString::Stricmp(GInternalGameName, TEXT("None")) != 0;
 }
 
 uint32 FPlatformTLS::GetCurrentThreadId()
@@ -138,38 +122,4 @@ void FPlatformProcess::FreeDllHandle(void* DllHandle)
 const TCHAR* FPlatformProcess::GetLastDllError()
 {
 	return GLastDllError;
-}
-
-void FPlatformProcess::Sleep(float Seconds)
-{
-	if (Seconds > 0.f)
-	{
-		std::this_thread::sleep_for(std::chrono::duration<double>(Seconds));
-	}
-}
-
-uint32 FPlatformProcess::GetCurrentProcessId()
-{
-	return (uint32)::getpid();
-}
-
-double FPlatformTime::Seconds()
-{
-	return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-// Cycles are microseconds, so that 32 bits last over an hour.
-uint64 FPlatformTime::Cycles64()
-{
-	return (uint64)std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-uint32 FPlatformTime::Cycles()
-{
-	return (uint32)Cycles64();
-}
-
-double FPlatformTime::GetSecondsPerCycle()
-{
-	return 1e-6;
 }

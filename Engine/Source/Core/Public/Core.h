@@ -35,8 +35,5 @@
 #include "PlatformTLS.h"
 #include "CoreGlobals.h"
 #include "PlatformProcess.h"
-#include "PlatformTime.h"
 #include "Paths.h"
-#include "CommandLine.h"
-#include "Parse.h"
 #include "App.h"

@@ -127,10 +127,3 @@ public:
 	extern "C" void IMPLEMENT_MODULE_##ModuleName() {}
 
 #define IMPLEMENT_GAME_MODULE(ModuleImplClass, ModuleName) IMPLEMENT_MODULE(ModuleImplClass, ModuleName)
-
-// The primary game module also defines the game-name globals of the program.
-#define IMPLEMENT_PRIMARY_GAME_MODULE(ModuleImplClass, ModuleName, GameName) \
-	TCHAR GInternalGameName[64] = TEXT(GameName); \
-	bool GIsGameAgnosticExe = false; \
-	const TCHAR* GForeignEngineDir = nullptr; \
-	IMPLEMENT_GAME_MODULE(ModuleImplClass, ModuleName)

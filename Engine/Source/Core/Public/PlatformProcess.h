@@ -18,7 +18,4 @@ struct FPlatformProcess
 	static void FreeDllHandle(void* DllHandle);
 	// What went wrong with the last failed GetDllHandle of this thread ("" when none did).
 	static const TCHAR* GetLastDllError();
-
-	static void Sleep(float Seconds);
-	static uint32 GetCurrentProcessId();
 };
