@@ -104,11 +104,6 @@ public:
 	UFunction* FindFunctionChecked(FName InName) const;
 	virtual void ProcessEvent(UFunction* Function, void* Parms);
 
-	// Text form of a script call: "FunctionName Arg1 Arg2 ...", arguments in declared order in
-	// each property's text format. Errors go to Ar. Returns whether a function ran.
-	bool CallFunctionByNameWithArguments(const TCHAR* Cmd, FOutputDevice& Ar, UObject* Executor = nullptr,
-		bool bForceCallWithNonExec = false);
-
 	// Address of the native side of an interface this object's class implements natively (null
 	// when not implemented, or implemented only by a content class).
 	void* GetInterfaceAddress(UClass* InterfaceClass);
