@@ -8,7 +8,6 @@
 #include "AssertionMacros.h"
 #include "Array.h"
 #include "Tuple.h"
-#include "Set.h"
 #include "Map.h"
 #include "SharedPointer.h"
 #include "CString.h"
