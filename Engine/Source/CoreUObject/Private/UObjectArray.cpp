@@ -215,6 +215,7 @@ UObject* StaticAllocateObject(UClass* InClass, UObject* InOuter, FName InName, E
 	UObjectBase* Memory = GUObjectAllocator.AllocateUObject(Size, InClass->GetMinAlignment(), false);
 	if (!Memory)
 	{
+		UE_LOG(LogUObjectGlobals, Error, TEXT("Cannot create an object of class %s: out of memory"), *InClass->GetName());
 		return nullptr;
 	}
 	FUObjectArray& Array = FUObjectArray::Get();
@@ -257,7 +258,6 @@ UObject* StaticConstructObject(UClass* InClass, UObject* InOuter, FName InName, 
 	UObject* Object = StaticAllocateObject(InClass, InOuter, InName, InFlags);
 	if (!Object)
 	{
-		UE_LOG(LogUObjectGlobals, Error, TEXT("Cannot create an object of class %s: out of memory"), *InClass->GetName());
 		return nullptr;
 	}
 	FUObjectArray& Array = FUObjectArray::Get();
@@ -383,42 +383,9 @@ UObject* StaticFindObject(UClass* Class, UObject* InOuter, const TCHAR* Name, bo
 	return nullptr;
 }
 
-void GetObjectsWithOuter(const UObject* Outer, TArray<UObject*>& Results, bool bIncludeNestedObjects)
-{
-	for (UObjectBase* Object : FUObjectArray::Get().GetObjects())
-	{
-		if (!Object || !Object->GetClass())
-		{
-			continue;
-		}
-		UObject* AsObject = (UObject*)Object;
-		if (bIncludeNestedObjects ? (AsObject != Outer && AsObject->IsIn(Outer)) : AsObject->GetOuter() == Outer)
-		{
-			Results.Add(AsObject);
-		}
-	}
-}
-
-void GetObjectsOfClass(UClass* ClassToLookFor, TArray<UObject*>& Results, bool bIncludeDerivedClasses)
-{
-	for (UObjectBase* Object : FUObjectArray::Get().GetObjects())
-	{
-		if (Object && Object->GetClass() && (bIncludeDerivedClasses ? Object->GetClass()->IsChildOf(ClassToLookFor) : Object->GetClass() == ClassToLookFor))
-		{
-			Results.Add((UObject*)Object);
-		}
-	}
-}
-
 int32 GetNumLiveObjects()
 {
 	return FUObjectArray::Get().GetNumLive();
-}
-
-FObjectIterator::FObjectIterator(UClass* InClass, bool)
-	: Index(0)
-{
-	GetObjectsOfClass(InClass, Objects, true);
 }
 
 // ---------------------------------------------------------------------------------------------
