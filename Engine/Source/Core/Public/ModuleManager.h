@@ -43,8 +43,6 @@ public:
 	void UnloadModulesAtShutdown();
 
 	int32 GetModuleCount() const { return Modules.Num(); }
-	// Loaded modules in load order.
-	void GetLoadedModuleNames(TArray<FName>& OutNames) const;
 
 	template<typename TModuleInterface>
 	static TModuleInterface& LoadModuleChecked(const FName InModuleName)

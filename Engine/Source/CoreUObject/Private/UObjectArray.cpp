@@ -317,11 +317,6 @@ bool UObjectBase::IsValidLowLevel() const
 	return FUObjectArray::Get().IsLive(this) && ClassPrivate != nullptr;
 }
 
-bool UObjectBase::IsValidLowLevelFast(bool) const
-{
-	return IsValidLowLevel();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Look-up
 

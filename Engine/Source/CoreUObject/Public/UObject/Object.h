@@ -37,7 +37,6 @@ public:
 
 	// Whether this pointer is a live, registered engine object.
 	bool IsValidLowLevel() const;
-	bool IsValidLowLevelFast(bool bRecursive = true) const;
 
 private:
 	friend class FUObjectArray;
@@ -68,8 +67,6 @@ public:
 	FString GetFullName() const;
 	UPackage* GetOutermost() const;
 	bool IsIn(const UObject* SomeOuter) const;
-	UObject* GetTypedOuter(UClass* Target) const;
-	template<class T> T* GetTypedOuter() const { return (T*)GetTypedOuter(T::StaticClass()); }
 
 	// The world this object lives in: its outer's, or none.
 	virtual UWorld* GetWorld() const;
