@@ -6,7 +6,6 @@
 #include "UnrealString.h"
 
 #include <climits>
-#include <cstring>
 #include <dlfcn.h>
 #include <unistd.h>
 #include <sys/syscall.h>
@@ -42,7 +41,6 @@ namespace
 {
 	struct FExecutablePaths
 	{
-		TCHAR ExecutablePath[PATH_MAX + 1] = {};
 		TCHAR BaseDir[PATH_MAX + 2] = {};
 
 		FExecutablePaths()
@@ -56,7 +54,6 @@ namespace
 			}
 			Buffer[Length] = 0;
 			const FUTF8ToTCHAR Wide(Buffer);
-			FCString::Strncpy(ExecutablePath, Wide.Get(), (int32)ARRAY_COUNT(ExecutablePath));
 			FCString::Strncpy(BaseDir, Wide.Get(), (int32)ARRAY_COUNT(BaseDir) - 1);
 			TCHAR* LastSlash = const_cast<TCHAR*>(FCString::Strrchr(BaseDir, TEXT('/')));
 			if (LastSlash)
@@ -71,8 +68,6 @@ namespace
 		static const FExecutablePaths Paths;
 		return Paths;
 	}
-
-	thread_local TCHAR GLastDllError[512] = {};
 }
 
 const TCHAR* FPlatformProcess::BaseDir()
@@ -80,26 +75,13 @@ const TCHAR* FPlatformProcess::BaseDir()
 	return GetExecutablePaths().BaseDir;
 }
 
-const TCHAR* FPlatformProcess::ExecutablePath()
-{
-	return GetExecutablePaths().ExecutablePath;
-}
-
 void* FPlatformProcess::GetDllHandle(const TCHAR* Filename)
 {
-	GLastDllError[0] = 0;
 	if (!Filename || !*Filename)
 	{
-		FCString::Strncpy(GLastDllError, TEXT("no file name given"), (int32)ARRAY_COUNT(GLastDllError));
 		return nullptr;
 	}
-	void* Handle = ::dlopen(TCHAR_TO_UTF8(Filename), RTLD_NOW | RTLD_LOCAL);
-	if (!Handle)
-	{
-		const char* Error = ::dlerror();
-		FCString::Strncpy(GLastDllError, UTF8_TO_TCHAR(Error ? Error : "unknown error"), (int32)ARRAY_COUNT(GLastDllError));
-	}
-	return Handle;
+	return ::dlopen(TCHAR_TO_UTF8(Filename), RTLD_NOW | RTLD_LOCAL);
 }
 
 void* FPlatformProcess::GetDllExport(void* DllHandle, const TCHAR* ProcName)
@@ -119,7 +101,3 @@ void FPlatformProcess::FreeDllHandle(void* DllHandle)
 	}
 }
 
-const TCHAR* FPlatformProcess::GetLastDllError()
-{
-	return GLastDllError;
-}

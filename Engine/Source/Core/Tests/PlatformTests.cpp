@@ -9,7 +9,6 @@ TEST(PlatformTest, MissingLibraryGivesNullAndTheProgramGoesOn)
 	const FString Missing = FPaths::Combine(FPaths::GameDir(), TEXT("Binaries"), TEXT("Win64"), TEXT("no_such_library.dll"));
 	void* Handle = FPlatformProcess::GetDllHandle(*Missing);
 	EXPECT_EQ(Handle, nullptr);
-	EXPECT_NE(FCString::Strlen(FPlatformProcess::GetLastDllError()), 0);
 	EXPECT_EQ(FPlatformProcess::GetDllExport(nullptr, TEXT("sixenseInit")), nullptr);
 	FPlatformProcess::FreeDllHandle(nullptr);
 	EXPECT_EQ(FPlatformProcess::GetDllHandle(TEXT("")), nullptr);
@@ -76,7 +75,7 @@ TEST(PathsTest, CombinesAndConverts)
 	{
 		EXPECT_EQ(Case.Actual, Case.Expected);
 	}
-	EXPECT_TRUE(FPaths::FileExists(FPlatformProcess::ExecutablePath()));
+	EXPECT_TRUE(FPaths::FileExists(FString(FPlatformProcess::BaseDir()) + TEXT("CoreTests")));
 	EXPECT_FALSE(FPaths::FileExists(FPlatformProcess::BaseDir()));
 	EXPECT_FALSE(FPaths::FileExists(TEXT("")));
 }

@@ -139,11 +139,6 @@ FGCObject::~FGCObject()
 	}
 }
 
-bool IsGarbageCollecting()
-{
-	return GIsGarbageCollecting;
-}
-
 void DestroyObject(UObject* Object)
 {
 	FUObjectArray::Get().Unregister(Object);

@@ -306,4 +306,3 @@ public:
 // BeginDestroy for all of them, then FinishDestroy, then destructor and free, each inner object
 // before the object it lives in.
 void CollectGarbage(EObjectFlags KeepFlags = RF_NoFlags, bool bPerformFullPurge = true);
-bool IsGarbageCollecting();
