@@ -108,58 +108,6 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
 	// An event that nothing implements has no body to run.
 }
 
-bool UObject::CallFunctionByNameWithArguments(const TCHAR* Cmd, FOutputDevice& Ar, UObject*, bool bForceCallWithNonExec)
-{
-	if (!Cmd)
-	{
-		return false;
-	}
-	while (FChar::IsWhitespace(*Cmd))
-	{
-		++Cmd;
-	}
-	FString FunctionName;
-	while (*Cmd && !FChar::IsWhitespace(*Cmd))
-	{
-		FunctionName.AppendChar(*Cmd++);
-	}
-	UFunction* Function = FunctionName.IsEmpty() ? nullptr : FindFunction(FName(*FunctionName, FNAME_Find));
-	if (!Function)
-	{
-		return false;
-	}
-	if (!Function->HasAnyFunctionFlags(FUNC_Exec) && !bForceCallWithNonExec)
-	{
-		return false;
-	}
-	FStructOnScope Parms(Function);
-	for (TFieldIterator<UProperty> It(Function); It; ++It)
-	{
-		if (It->HasAnyPropertyFlags(CPF_ReturnParm) || !It->HasAnyPropertyFlags(CPF_Parm))
-		{
-			continue;
-		}
-		while (FChar::IsWhitespace(*Cmd))
-		{
-			++Cmd;
-		}
-		if (!*Cmd)
-		{
-			// Missing trailing arguments keep their zero values, as the engine does.
-			break;
-		}
-		const TCHAR* Rest = It->ImportText(Cmd, It->ContainerPtrToValuePtr<void>(Parms.GetStructMemory()));
-		if (!Rest)
-		{
-			Ar.Logf(TEXT("%s: bad value for parameter %s: %s"), *FunctionName, *It->GetName(), Cmd);
-			return false;
-		}
-		Cmd = Rest;
-	}
-	ProcessEvent(Function, Parms.GetStructMemory());
-	return true;
-}
-
 FEventNameRegistrar::FEventNameRegistrar(std::initializer_list<FEventNameEntry> Entries)
 {
 	// A handful of names at static initialisation: sorted in place on the stack.
@@ -263,27 +211,6 @@ bool FScriptCall::CheckObjectValue(const UProperty* Property, const UObject* Val
 	{
 		Error = FString::Printf(TEXT("parameter %s of %s takes a %s, not %s"), *Property->GetName(), *Function->GetName(),
 			*PropertyClass->GetName(), *Value->GetFullName());
-		return false;
-	}
-	return true;
-}
-
-bool FScriptCall::SetFromText(FName ParamName, const TCHAR* Text)
-{
-	UProperty* Property = FindParameter(ParamName);
-	if (!Property)
-	{
-		Error = Function ? FString::Printf(TEXT("%s has no parameter %s"), *Function->GetName(), *ParamName.ToString()) : Error;
-		return false;
-	}
-	const TCHAR* Rest = Property->ImportText(Text, Property->ContainerPtrToValuePtr<void>(GetParms()));
-	while (Rest && FChar::IsWhitespace(*Rest))
-	{
-		++Rest;
-	}
-	if (!Rest || *Rest)
-	{
-		Error = FString::Printf(TEXT("'%s' is not a value of parameter %s (%s)"), Text, *ParamName.ToString(), *Property->GetCPPType());
 		return false;
 	}
 	return true;

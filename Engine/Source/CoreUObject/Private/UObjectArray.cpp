@@ -223,6 +223,7 @@ UObject* StaticAllocateObject(UClass* InClass, UObject* InOuter, FName InName, E
 	UObjectBase* Memory = GUObjectAllocator.AllocateUObject(Size, InClass->GetMinAlignment(), false);
 	if (!Memory)
 	{
+		UE_LOG(LogUObjectGlobals, Error, TEXT("Cannot create an object of class %s: out of memory"), *InClass->GetName());
 		return nullptr;
 	}
 	FUObjectArray& Array = FUObjectArray::Get();
@@ -265,7 +266,6 @@ UObject* StaticConstructObject(UClass* InClass, UObject* InOuter, FName InName, 
 	UObject* Object = StaticAllocateObject(InClass, InOuter, InName, InFlags);
 	if (!Object)
 	{
-		UE_LOG(LogUObjectGlobals, Error, TEXT("Cannot create an object of class %s: out of memory"), *InClass->GetName());
 		return nullptr;
 	}
 	FUObjectArray& Array = FUObjectArray::Get();
@@ -323,11 +323,6 @@ UObjectBase::~UObjectBase()
 bool UObjectBase::IsValidLowLevel() const
 {
 	return FUObjectArray::Get().IsLive(this) && ClassPrivate != nullptr;
-}
-
-bool UObjectBase::IsValidLowLevelFast(bool) const
-{
-	return IsValidLowLevel();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -391,42 +386,9 @@ UObject* StaticFindObject(UClass* Class, UObject* InOuter, const TCHAR* Name, bo
 	return nullptr;
 }
 
-void GetObjectsWithOuter(const UObject* Outer, TArray<UObject*>& Results, bool bIncludeNestedObjects)
-{
-	for (UObjectBase* Object : FUObjectArray::Get().GetObjects())
-	{
-		if (!Object || !Object->GetClass())
-		{
-			continue;
-		}
-		UObject* AsObject = (UObject*)Object;
-		if (bIncludeNestedObjects ? (AsObject != Outer && AsObject->IsIn(Outer)) : AsObject->GetOuter() == Outer)
-		{
-			Results.Add(AsObject);
-		}
-	}
-}
-
-void GetObjectsOfClass(UClass* ClassToLookFor, TArray<UObject*>& Results, bool bIncludeDerivedClasses)
-{
-	for (UObjectBase* Object : FUObjectArray::Get().GetObjects())
-	{
-		if (Object && Object->GetClass() && (bIncludeDerivedClasses ? Object->GetClass()->IsChildOf(ClassToLookFor) : Object->GetClass() == ClassToLookFor))
-		{
-			Results.Add((UObject*)Object);
-		}
-	}
-}
-
 int32 GetNumLiveObjects()
 {
 	return FUObjectArray::Get().GetNumLive();
-}
-
-FObjectIterator::FObjectIterator(UClass* InClass, bool)
-	: Index(0)
-{
-	GetObjectsOfClass(InClass, Objects, true);
 }
 
 // ---------------------------------------------------------------------------------------------

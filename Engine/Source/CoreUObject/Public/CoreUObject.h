@@ -18,4 +18,3 @@
 #include "UObject/ReflectionTable.h"
 #include "UObject/ContentClass.h"
 #include "UObject/ScriptCall.h"
-#include "UObject/UObjectIterator.h"

@@ -1,5 +1,7 @@
 #include "TestClasses.h"
 
+#include <type_traits>
+
 std::vector<std::string>& GetRegistrationLog()
 {
 	static std::vector<std::string> Log;
@@ -9,14 +11,21 @@ std::vector<std::string>& GetRegistrationLog()
 // ---------------------------------------------------------------------------------------------
 // The classes' native code
 
+int32 UTestWidget::Constructions = 0;
+
 UTestWidget::UTestWidget(const FObjectInitializer& ObjectInitializer)
 	: UObject(ObjectInitializer)
 {
 	CountSeenByConstructor = Count + 1;
+	++Constructions;
 }
 
 UTestWidget::~UTestWidget()
 {
+	if (DestructionLog)
+	{
+		DestructionLog->Add(GetName() + TEXT(" in ") + GetOuter()->GetName());
+	}
 }
 
 float UTestWidget::Mix(int32 A, bool bFlag, const FVector& Offset, UTestWidget* Target)
@@ -66,6 +75,8 @@ void UTestWidget::BeginDestroy()
 	{
 		++*DestroyCounter;
 	}
+	delete HolderToDelete;
+	HolderToDelete = nullptr;
 	Super::BeginDestroy();
 }
 
@@ -193,3 +204,11 @@ static FCompiledInDefer Z_CompiledInDefer_UTestEventInterface(&LoggedConstruct<&
 	TEXT("UTestEventInterface"));
 static FCompiledInDefer Z_CompiledInDefer_UTestImplementer(&LoggedConstruct<&Z_Construct_UClass_UTestImplementer, ImplementerName>,
 	TEXT("UTestImplementer"));
+
+bool StaticRegistrationHasNoDestructors()
+{
+	return std::is_trivially_destructible_v<decltype(AutoInitializeUTestWidget)>
+		&& std::is_trivially_destructible_v<decltype(AutoInitializeUTestEventInterface)>
+		&& std::is_trivially_destructible_v<decltype(Z_CompiledInDeferEnum_ETestMode)>
+		&& std::is_trivially_destructible_v<decltype(Z_CompiledInDefer_UTestWidget)>;
+}

@@ -10,6 +10,9 @@
 
 // What the registration code ran, in order ("body:<Class>", "enum:<Enum>", "construct:<Class>").
 std::vector<std::string>& GetRegistrationLog();
+// Whether the module's class-info records and deferred registrations are trivially destructible
+// (so that none is registered to be destroyed at exit).
+bool StaticRegistrationHasNoDestructors();
 
 enum ETestMode
 {
@@ -45,6 +48,12 @@ public:
 	int32 CountSeenByConstructor;
 	// Counts BeginDestroy calls (through a pointer the test owns).
 	int32* DestroyCounter;
+	// Given "<name> in <outer's name>" by the destructor, which reads the outer to write it.
+	TArray<FString>* DestructionLog;
+	// Deleted by BeginDestroy.
+	FGCObject* HolderToDelete;
+	// Constructor runs of this class and its subclasses.
+	static int32 Constructions;
 
 	float Mix(int32 A, bool bFlag, const FVector& Offset, UTestWidget* Target);
 	bool IsEnabled() const { return bEnabled; }

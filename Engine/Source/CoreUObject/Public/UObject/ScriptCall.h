@@ -35,8 +35,6 @@ public:
 	// parameter, its type differs, or an object is not of the parameter's class.
 	template<typename T>
 	bool Set(FName ParamName, const T& Value);
-	// Sets a parameter from its text form (as ImportText reads it).
-	bool SetFromText(FName ParamName, const TCHAR* Text);
 
 	// Runs the function on the object with the block. False when the call cannot be made.
 	bool Call();
