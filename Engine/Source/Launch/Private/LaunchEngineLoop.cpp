@@ -263,8 +263,9 @@ int LaunchMain(const std::vector<std::string>& Arguments)
 	FLaunchConsole Console(Trace.WritesToStandardOutput() ? stderr : stdout);
 	Console.Attach();
 
-	// Devices run on engine time from the start, so that fixed-step runs repeat exactly.
-	PalvineDevice_ClearError();
+	// Devices run on engine time from the start, so that fixed-step runs repeat exactly. A device
+	// error already reported stands: the hand-tracking library reads its recording as soon as it
+	// is loaded, before the program starts.
 	PalvineDeviceClock_Set(0.0);
 	Trace.SetFrame(0);
 
@@ -290,5 +291,7 @@ int LaunchMain(const std::vector<std::string>& Arguments)
 	{
 		PrintBadInput(ErrorLine);
 	}
+	// A later run in this process starts without this one's device errors.
+	PalvineDevice_ClearError();
 	return Status;
 }
