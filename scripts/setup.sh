@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build's Debian packages when one is missing (as root), or says what to install.
 set -euo pipefail
-packages=(cmake ninja-build g++ googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev)
+# clang and its runtimes (libFuzzer, sanitizers) build the fuzz preset.
+packages=(cmake ninja-build g++ clang libclang-rt-14-dev googletest libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

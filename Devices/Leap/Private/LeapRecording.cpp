@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <limits>
 
@@ -10,6 +11,9 @@ namespace Leap::Impl
 namespace
 {
 using nlohmann::json;
+
+// Containers inside containers a line may hold, the line's own object counting as one.
+constexpr int MaxNesting = 64;
 
 // A field of the wrong shape; carries "<field> <problem>" up to the line reader.
 struct FFieldError
@@ -367,7 +371,10 @@ bool ReadLines(const std::string& Path, FTimeline& Out, std::string& Error)
 	std::ifstream File(Path, std::ios::binary);
 	if (!File)
 	{
-		Error = "Leap playback: " + Path + ": cannot open the recording";
+		// A relative path is opened from the working folder: the line says which file that was.
+		std::error_code Ignored;
+		const std::string Tried = std::filesystem::path(Path).is_relative() ? " (tried " + std::filesystem::absolute(Path, Ignored).string() + ")" : "";
+		Error = "Leap playback: " + Path + ": cannot open the recording" + Tried;
 		return false;
 	}
 	std::string Text;
@@ -380,7 +387,20 @@ bool ReadLines(const std::string& Path, FTimeline& Out, std::string& Error)
 			continue;
 		}
 		const std::string Where = "Leap playback: " + Path + ":" + std::to_string(LineNumber) + ": ";
-		const json Line = json::parse(Text, nullptr, false);
+		// Deeper nesting than any recording needs is refused: containers past the limit are dropped
+		// while parsing, so memory and stack stay bounded, and the line is reported.
+		bool bTooDeep = false;
+		const json::parser_callback_t Shallow = [&bTooDeep](int Depth, json::parse_event_t Event, json&) {
+			const bool bStart = Event == json::parse_event_t::object_start || Event == json::parse_event_t::array_start;
+			bTooDeep = bTooDeep || (bStart && Depth >= MaxNesting);
+			return !bTooDeep;
+		};
+		const json Line = json::parse(Text, Shallow, false);
+		if (bTooDeep)
+		{
+			Error = Where + "nesting deeper than " + std::to_string(MaxNesting) + " levels";
+			return false;
+		}
 		if (Line.is_discarded())
 		{
 			Error = Where + "not valid JSON";

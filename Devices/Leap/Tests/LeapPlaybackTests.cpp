@@ -166,6 +166,7 @@ inline void PrintTo(const FMalformedCase& Case, std::ostream* Stream)
 
 constexpr FMalformedCase MalformedCases[] = {
 	{"notJson", "{\"t\": 0}\n{oops\n", ":2: not valid JSON"},
+	{"tooDeep", "{\"t\": 0}\n{\"t\": 1, \"x\": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}\n", ":2: nesting deeper than 64 levels"},
 	{"notAnObject", "[1, 2]\n", ":1: must be a JSON object"},
 	{"noTime", "{\"t\": 0}\n{\"hands\": []}\n", ":2: t is missing"},
 	{"timeNotANumber", "{\"t\": \"soon\"}\n", ":1: t must be a number"},
@@ -220,7 +221,10 @@ TEST_F(FLeapPlaybackTest, AMissingOrUnreadableRecordingIsAnError)
 	const std::string Missing = ::testing::TempDir() + "LeapNoSuchRecording.jsonl";
 	const std::string Folder = ::testing::TempDir() + "LeapFolder." + std::to_string(getpid());
 	std::filesystem::create_directories(Folder);
-	const std::pair<std::string, const char*> Cases[] = {{Missing, ": cannot open the recording"}, {Folder, ": cannot read the recording"}};
+	const std::string Relative = "NoSuchFolder/Absent.jsonl";
+	const std::string RelativeProblem = ": cannot open the recording (tried " + (std::filesystem::current_path() / Relative).string() + ")";
+	const std::pair<std::string, std::string> Cases[] = {
+		{Missing, ": cannot open the recording"}, {Folder, ": cannot read the recording"}, {Relative, RelativeProblem}};
 	for (const auto& [Path, Problem] : Cases)
 	{
 		PalvineDevice_ClearError();

@@ -8,12 +8,16 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <memory>
 
 namespace
 {
 using FJson = nlohmann::json;
+
+// Containers inside containers a line may hold, the line's own object counting as one.
+constexpr int MaxNesting = 64;
 
 enum class EFieldKind
 {
@@ -275,9 +279,17 @@ public:
 		FSixenseFrameRecord& OutFrame)
 	{
 		FJson Line;
+		// Deeper nesting than any recording needs is refused: containers past the limit are dropped
+		// while parsing, so memory and stack stay bounded, and the line is reported.
+		bool bTooDeep = false;
+		const FJson::parser_callback_t Shallow = [&bTooDeep](int Depth, FJson::parse_event_t Event, FJson&) {
+			const bool bStart = Event == FJson::parse_event_t::object_start || Event == FJson::parse_event_t::array_start;
+			bTooDeep = bTooDeep || (bStart && Depth >= MaxNesting);
+			return !bTooDeep;
+		};
 		try
 		{
-			Line = FJson::parse(Text);
+			Line = FJson::parse(Text, Shallow);
 		}
 		catch (const FJson::parse_error& Error)
 		{
@@ -287,6 +299,10 @@ public:
 		{
 			// The parser's only other refusal: a literal such as 1e400 that no double holds.
 			return Fail("not valid JSON (a number beyond the range of a double)");
+		}
+		if (bTooDeep)
+		{
+			return Fail("not valid JSON (nesting deeper than " + std::to_string(MaxNesting) + " levels)");
 		}
 		if (!Line.is_object())
 		{
@@ -360,7 +376,11 @@ bool ReadWholeFile(const std::string& Path, std::string& OutText, std::string& O
 	std::unique_ptr<std::FILE, FFileCloser> File(std::fopen(Path.c_str(), "rb"));
 	if (!File)
 	{
-		OutError = Path + ": cannot open recording: " + std::strerror(errno);
+		const int Code = errno;
+		// A relative path is opened from the working folder: the line says which file that was.
+		std::error_code Ignored;
+		const std::string Tried = std::filesystem::path(Path).is_relative() ? " (tried " + std::filesystem::absolute(Path, Ignored).string() + ")" : "";
+		OutError = Path + ": cannot open recording: " + std::strerror(Code) + Tried;
 		return false;
 	}
 	char Buffer[65536];

@@ -1,6 +1,7 @@
 #include "SixenseTestLibrary.h"
 
 #include <cstring>
+#include <filesystem>
 #include <optional>
 
 namespace
@@ -90,6 +91,7 @@ constexpr FMalformedCase MalformedCases[] = {
 	{"{\"t\": 0}\n{\"t\": 1,", "2: not valid JSON (column 9)"},
 	{"\x01\xff", "1: not valid JSON (column 1)"},
 	{"{\"t\": 0}\n{\"t\": 1e400}", "2: not valid JSON (a number beyond the range of a double)"},
+	{"{\"t\": 0}\n{\"t\": 1, \"x\": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}", "2: not valid JSON (nesting deeper than 64 levels)"},
 	{"[1, 2]", "1: line must be a JSON object"},
 	{"{\"t\": 0}\n\n\"t\"", "3: line must be a JSON object"},
 	{"{\"controllers\": []}", "1: field 't' is missing"},
@@ -158,11 +160,19 @@ TEST_F(FSixenseTest, AMissingRecordingIsAnError)
 	EXPECT_EQ(Library->GetLastError(), nullptr);
 }
 
+TEST_F(FSixenseTest, AMissingRecordingOnARelativePathSaysWhichFileItTried)
+{
+	EXPECT_EQ(Library->LoadPlayback("NoSuchFolder/Absent.jsonl"), 0);
+	ASSERT_NE(Library->GetLastError(), nullptr);
+	EXPECT_EQ(std::string(Library->GetLastError()), "NoSuchFolder/Absent.jsonl: cannot open recording: No such file or directory (tried " +
+		(std::filesystem::current_path() / "NoSuchFolder/Absent.jsonl").string() + ")");
+}
+
 TEST_F(FSixenseTest, ADeeplyNestedLineDoesNotCrash)
 {
 	const std::string Nested = std::string(R"({"t": 0, "controllers": [)") + std::string(100000, '[') + std::string(100000, ']') + "]}";
 	const std::string Path = WriteRecording(Nested);
 	EXPECT_EQ(Library->LoadPlayback(Path.c_str()), 0);
 	ASSERT_NE(Library->GetLastError(), nullptr);
-	EXPECT_EQ(std::string(Library->GetLastError()), Path + ":1: field 'controllers[0]' must be an object");
+	EXPECT_EQ(std::string(Library->GetLastError()), Path + ":1: not valid JSON (nesting deeper than 64 levels)");
 }

@@ -1,14 +1,7 @@
 #include "CString.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <cwchar>
 #include <cwctype>
-
-TCHAR FChar::ToUpperOther(TCHAR C)
-{
-	return (C < 128) ? C : (TCHAR)std::towupper((wint_t)C);
-}
 
 TCHAR FChar::ToLowerOther(TCHAR C)
 {
@@ -87,118 +80,7 @@ TCHAR* FCString::Strncpy(TCHAR* Dest, const TCHAR* Src, int32 MaxLen)
 	return Dest;
 }
 
-TCHAR* FCString::Strcat(TCHAR* Dest, const TCHAR* Src)
-{
-	return std::wcscat(Dest, Src);
-}
-
-const TCHAR* FCString::Strchr(const TCHAR* String, TCHAR C)
-{
-	return std::wcschr(String, C);
-}
-
 const TCHAR* FCString::Strrchr(const TCHAR* String, TCHAR C)
 {
 	return std::wcsrchr(String, C);
-}
-
-const TCHAR* FCString::Strstr(const TCHAR* String, const TCHAR* Find)
-{
-	return std::wcsstr(String, Find);
-}
-
-const TCHAR* FCString::Stristr(const TCHAR* String, const TCHAR* Find)
-{
-	if (!String || !Find)
-	{
-		return nullptr;
-	}
-	const int32 FindLength = Strlen(Find);
-	for (const TCHAR* Start = String; *Start; ++Start)
-	{
-		if (Strnicmp(Start, Find, (SIZE_T)FindLength) == 0)
-		{
-			return Start;
-		}
-	}
-	return FindLength == 0 ? String : nullptr;
-}
-
-int32 FCString::Atoi(const TCHAR* String)
-{
-	const int64 Value = Atoi64(String);
-	return Value > MAX_int32 ? MAX_int32 : (Value < MIN_int32 ? MIN_int32 : (int32)Value);
-}
-
-int64 FCString::Atoi64(const TCHAR* String)
-{
-	return String ? (int64)std::wcstoll(String, nullptr, 10) : 0;
-}
-
-float FCString::Atof(const TCHAR* String)
-{
-	return String ? std::wcstof(String, nullptr) : 0.f;
-}
-
-double FCString::Atod(const TCHAR* String)
-{
-	return String ? std::wcstod(String, nullptr) : 0.0;
-}
-
-int32 FCString::Strtoi(const TCHAR* Start, TCHAR** End, int32 Base)
-{
-	const long Value = std::wcstol(Start, End, Base);
-	return Value > MAX_int32 ? MAX_int32 : (Value < MIN_int32 ? MIN_int32 : (int32)Value);
-}
-
-uint64 FCString::Strtoui64(const TCHAR* Start, TCHAR** End, int32 Base)
-{
-	return (uint64)std::wcstoull(Start, End, Base);
-}
-
-bool FCString::IsNumeric(const TCHAR* String)
-{
-	if (!String || !*String)
-	{
-		return false;
-	}
-	if (*String == TEXT('-') || *String == TEXT('+'))
-	{
-		++String;
-	}
-	bool bHasDot = false;
-	bool bHasDigit = false;
-	for (; *String; ++String)
-	{
-		if (*String == TEXT('.'))
-		{
-			if (bHasDot)
-			{
-				return false;
-			}
-			bHasDot = true;
-		}
-		else if (FChar::IsDigit(*String))
-		{
-			bHasDigit = true;
-		}
-		else
-		{
-			return false;
-		}
-	}
-	return bHasDigit;
-}
-
-bool FCString::ToBool(const TCHAR* String)
-{
-	if (!String)
-	{
-		return false;
-	}
-	if (Stricmp(String, TEXT("True")) == 0 || Stricmp(String, TEXT("Yes")) == 0 || Stricmp(String, TEXT("On")) == 0)
-	{
-		return true;
-	}
-	return Atoi(String) != 0;
 }

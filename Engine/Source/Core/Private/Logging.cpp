@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <new>
 
 DEFINE_LOG_CATEGORY(LogTemp);
 DEFINE_LOG_CATEGORY(LogClass);
@@ -27,23 +26,6 @@ namespace
 		TEXT("VeryVerbose"),
 	};
 
-	// The registry of categories by name: a fixed array, so that categories of any library can
-	// register from their static constructors in any order.
-	struct FCategoryRegistry
-	{
-		enum { MaxCategories = 512 };
-		std::mutex Mutex;
-		FLogCategoryBase* Categories[MaxCategories] = {};
-		int32 NumCategories = 0;
-	};
-
-	FCategoryRegistry& GetCategoryRegistry()
-	{
-		alignas(FCategoryRegistry) static unsigned char Storage[sizeof(FCategoryRegistry)];
-		static FCategoryRegistry* Registry = new (Storage) FCategoryRegistry();
-		return *Registry;
-	}
-
 	// GLog's object: constant-initialised and never destroyed.
 	union FRedirectorStorage
 	{
@@ -62,22 +44,6 @@ const TCHAR* ToString(ELogVerbosity::Type Verbosity)
 	return Index < ARRAY_COUNT(VerbosityNames) ? VerbosityNames[Index] : TEXT("Unknown");
 }
 
-ELogVerbosity::Type ParseLogVerbosityFromString(const TCHAR* Name)
-{
-	for (uint32 Index = 0; Index < ARRAY_COUNT(VerbosityNames); ++Index)
-	{
-		if (Name && FCString::Stricmp(Name, VerbosityNames[Index]) == 0)
-		{
-			return (ELogVerbosity::Type)Index;
-		}
-	}
-	if (Name && FCString::Stricmp(Name, TEXT("All")) == 0)
-	{
-		return ELogVerbosity::All;
-	}
-	return ELogVerbosity::NoLogging;
-}
-
 FLogCategoryBase::FLogCategoryBase(const TCHAR* CategoryName, ELogVerbosity::Type InDefaultVerbosity, ELogVerbosity::Type InCompileTimeVerbosity)
 	: Verbosity(ELogVerbosity::NoLogging)
 	, DefaultVerbosity(InDefaultVerbosity)
@@ -85,46 +51,12 @@ FLogCategoryBase::FLogCategoryBase(const TCHAR* CategoryName, ELogVerbosity::Typ
 	, CategoryFName(CategoryName)
 {
 	ResetToDefault();
-	FCategoryRegistry& Registry = GetCategoryRegistry();
-	std::lock_guard<std::mutex> Lock(Registry.Mutex);
-	if (Registry.NumCategories < FCategoryRegistry::MaxCategories)
-	{
-		Registry.Categories[Registry.NumCategories++] = this;
-	}
-}
-
-FLogCategoryBase::~FLogCategoryBase()
-{
-	FCategoryRegistry& Registry = GetCategoryRegistry();
-	std::lock_guard<std::mutex> Lock(Registry.Mutex);
-	for (int32 Index = 0; Index < Registry.NumCategories; ++Index)
-	{
-		if (Registry.Categories[Index] == this)
-		{
-			Registry.Categories[Index] = Registry.Categories[--Registry.NumCategories];
-			break;
-		}
-	}
 }
 
 void FLogCategoryBase::SetVerbosity(ELogVerbosity::Type NewVerbosity)
 {
 	const uint8 Requested = NewVerbosity & ELogVerbosity::VerbosityMask;
 	Verbosity = Requested > CompileTimeVerbosity ? (uint8)CompileTimeVerbosity : Requested;
-}
-
-FLogCategoryBase* FLogCategoryBase::FindCategory(const FName& Name)
-{
-	FCategoryRegistry& Registry = GetCategoryRegistry();
-	std::lock_guard<std::mutex> Lock(Registry.Mutex);
-	for (int32 Index = 0; Index < Registry.NumCategories; ++Index)
-	{
-		if (Registry.Categories[Index]->GetCategoryName() == Name)
-		{
-			return Registry.Categories[Index];
-		}
-	}
-	return nullptr;
 }
 
 void FMsg::Logf(const ANSICHAR* File, int32 Line, const FName& Category, ELogVerbosity::Type Verbosity,
@@ -237,25 +169,6 @@ void FOutputDeviceRedirector::RemoveOutputDevice(FOutputDevice* OutputDevice)
 	}
 }
 
-bool FOutputDeviceRedirector::IsRedirectingTo(FOutputDevice* OutputDevice) const
-{
-	FRedirectorLock Lock(*this);
-	for (int32 Index = 0; Index < NumDevices; ++Index)
-	{
-		if (Devices[Index] == OutputDevice)
-		{
-			return true;
-		}
-	}
-	return false;
-}
-
-int32 FOutputDeviceRedirector::GetNumOutputDevices() const
-{
-	FRedirectorLock Lock(*this);
-	return NumDevices;
-}
-
 void FOutputDeviceRedirector::Serialize(const TCHAR* Message, ELogVerbosity::Type Verbosity, const FName& Category)
 {
 	FRedirectorLock Lock(*this);
@@ -278,39 +191,6 @@ void FOutputDeviceRedirector::Flush()
 	{
 		Devices[Index]->Flush();
 	}
-}
-
-void FOutputDeviceRedirector::TearDown()
-{
-	FRedirectorLock Lock(*this);
-	for (int32 Index = 0; Index < NumDevices; ++Index)
-	{
-		Devices[Index]->TearDown();
-	}
-	NumDevices = 0;
-}
-
-FOutputDeviceRedirector* FOutputDeviceRedirector::Get()
-{
-	return GLog;
-}
-
-void FOutputDeviceStdOutput::Serialize(const TCHAR* Message, ELogVerbosity::Type Verbosity, const FName& Category)
-{
-	const FString Line = FOutputDeviceHelper::FormatLogLine(Verbosity, Category, Message);
-	std::fprintf(stdout, "%s\n", TCHAR_TO_UTF8(*Line));
-}
-
-void FOutputDeviceStdOutput::Flush()
-{
-	std::fflush(stdout);
-}
-
-FOutputDevice* FPlatformOutputDevices::GetLog()
-{
-	alignas(FOutputDeviceStdOutput) static unsigned char Storage[sizeof(FOutputDeviceStdOutput)];
-	static FOutputDeviceStdOutput* Device = new (Storage) FOutputDeviceStdOutput();
-	return Device;
 }
 
 FLogCapture::FLogCapture(bool bAddToGLog)

@@ -126,11 +126,3 @@ void FModuleManager::UnloadModulesAtShutdown()
 	}
 }
 
-void FModuleManager::GetLoadedModuleNames(TArray<FName>& OutNames) const
-{
-	OutNames.Reset();
-	for (const FModuleInfo& Info : Modules)
-	{
-		OutNames.Add(Info.Name);
-	}
-}

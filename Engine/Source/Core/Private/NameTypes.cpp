@@ -22,7 +22,8 @@ namespace
 	constexpr int32 ChunkBits = 12;
 	constexpr int32 ChunkSize = 1 << ChunkBits;
 	constexpr int32 MaxChunks = 1024;
-	constexpr int32 NumBuckets = 1 << 14;
+	// The hash grows with the table, so that a look-up stays constant time however many names there are.
+	constexpr int32 InitialBuckets = 1 << 14;
 	constexpr SIZE_T PoolBlockSize = 64 * 1024;
 
 	uint32 HashIgnoringCase(const TCHAR* Chars, int32 Length)
@@ -56,6 +57,8 @@ namespace
 	public:
 		FNameTable()
 		{
+			Buckets = AllocateBuckets(InitialBuckets);
+			NumBuckets = InitialBuckets;
 			Chunks[0] = AllocateChunk();
 			// Index 0 is NAME_None.
 			AddEntry(TEXT("None"), 4, HashIgnoringCase(TEXT("None"), 4));
@@ -87,6 +90,30 @@ namespace
 		}
 
 	private:
+		static FNameEntry** AllocateBuckets(int32 Count)
+		{
+			FNameEntry** Result = (FNameEntry**)CoreInternal::MallocIgnoringFailureSwitch(sizeof(FNameEntry*) * (SIZE_T)Count);
+			checkf(Result != nullptr, TEXT("Out of memory for the name table"));
+			FMemory::Memzero(Result, sizeof(FNameEntry*) * (SIZE_T)Count);
+			return Result;
+		}
+
+		// Doubles the buckets and rehangs every entry: called with the lock held.
+		void Grow()
+		{
+			const int32 NewCount = NumBuckets * 2;
+			FNameEntry** NewBuckets = AllocateBuckets(NewCount);
+			for (int32 Index = 0; Index < NumEntries; ++Index)
+			{
+				FNameEntry* Entry = Chunks[Index >> ChunkBits][Index & (ChunkSize - 1)];
+				Entry->HashNext = NewBuckets[Entry->Hash & (NewCount - 1)];
+				NewBuckets[Entry->Hash & (NewCount - 1)] = Entry;
+			}
+			FMemory::Free(Buckets);
+			Buckets = NewBuckets;
+			NumBuckets = NewCount;
+		}
+
 		// The table's memory is exempt from the allocator's test failure switch: a test starving
 		// some creation must not starve the names that creation happens to make on the way.
 		static FNameEntry** AllocateChunk()
@@ -119,6 +146,10 @@ namespace
 		int32 AddEntry(const TCHAR* Chars, int32 Length, uint32 Hash)
 		{
 			checkf(NumEntries < ChunkSize * MaxChunks, TEXT("The name table is full"));
+			if (NumEntries >= NumBuckets)
+			{
+				Grow();
+			}
 			const int32 Index = NumEntries;
 			if (!Chunks[Index >> ChunkBits])
 			{
@@ -148,7 +179,8 @@ namespace
 
 		mutable std::mutex Mutex;
 		FNameEntry** Chunks[MaxChunks] = {};
-		FNameEntry* Buckets[NumBuckets] = {};
+		FNameEntry** Buckets = nullptr;
+		int32 NumBuckets = 0;
 		int32 NumEntries = 0;
 		uint8* PoolCursor = nullptr;
 		uint8* PoolEnd = nullptr;
@@ -161,23 +193,66 @@ namespace
 		return *Table;
 	}
 
-	int32 Lookup(const TCHAR* Chars, int32 Length, EFindName FindType)
+	// The number of "<Base>_<Digits>": the digits without a leading zero (a lone "0" is fine) and
+	// within int32, after a base of at least one character. Shortens Length to the base's.
+	int32 SplitNumber(const TCHAR* Chars, int32& Length)
 	{
+		int32 Digits = 0;
+		while (Digits < Length && Chars[Length - 1 - Digits] >= TEXT('0') && Chars[Length - 1 - Digits] <= TEXT('9'))
+		{
+			++Digits;
+		}
+		const int32 BaseLength = Length - Digits - 1;
+		if (Digits == 0 || Digits > 10 || BaseLength < 1 || Chars[BaseLength] != TEXT('_') || (Digits > 1 && Chars[BaseLength + 1] == TEXT('0')))
+		{
+			return NAME_NO_NUMBER_INTERNAL;
+		}
+		int64 Value = 0;
+		for (int32 i = BaseLength + 1; i < Length; ++i)
+		{
+			Value = Value * 10 + (Chars[i] - TEXT('0'));
+		}
+		if (Value >= MAX_int32)
+		{
+			return NAME_NO_NUMBER_INTERNAL;
+		}
+		Length = BaseLength;
+		return NAME_EXTERNAL_TO_INTERNAL((int32)Value);
+	}
+
+	void Lookup(const TCHAR* Chars, int32 Length, EFindName FindType, int32& OutIndex, int32& OutNumber)
+	{
+		OutIndex = 0;
+		OutNumber = NAME_NO_NUMBER_INTERNAL;
 		if (!Chars || Length == 0)
 		{
-			return 0;
+			return;
 		}
-		return GetNameTable().FindOrAdd(Chars, Length, FindType);
+		const int32 WholeLength = Length;
+		const int32 Number = SplitNumber(Chars, Length);
+		OutIndex = GetNameTable().FindOrAdd(Chars, Length, FindType);
+		if (OutIndex != 0)
+		{
+			OutNumber = Number;
+		}
+		else if (Number != NAME_NO_NUMBER_INTERNAL)
+		{
+			// "None_3" is a name of its own, not None with a number.
+			OutIndex = GetNameTable().FindOrAdd(Chars, WholeLength, FindType);
+		}
 	}
 }
 
 FName::FName(const TCHAR* Name, EFindName FindType)
-	: Index(Lookup(Name, FCString::Strlen(Name), FindType))
+	: Index(0)
+	, Number(NAME_NO_NUMBER_INTERNAL)
 {
+	Lookup(Name, Name ? FCString::Strlen(Name) : 0, FindType, Index, Number);
 }
 
 FName::FName(const ANSICHAR* Name, EFindName FindType)
 	: Index(0)
+	, Number(NAME_NO_NUMBER_INTERNAL)
 {
 	if (!Name || !*Name)
 	{
@@ -194,11 +269,11 @@ FName::FName(const ANSICHAR* Name, EFindName FindType)
 	}
 	if (!Name[Length])
 	{
-		Index = Lookup(Buffer, Length, FindType);
+		Lookup(Buffer, Length, FindType, Index, Number);
 		return;
 	}
 	const FUTF8ToTCHAR Wide(Name);
-	Index = Lookup(Wide.Get(), Wide.Length(), FindType);
+	Lookup(Wide.Get(), Wide.Length(), FindType, Index, Number);
 }
 
 const TCHAR* FName::GetPlainWIDEString() const
@@ -206,10 +281,17 @@ const TCHAR* FName::GetPlainWIDEString() const
 	return GetNameTable().GetEntry(Index)->Chars;
 }
 
-FString FName::ToString() const
+FString FName::GetPlainNameString() const
 {
 	const FNameEntry* Entry = GetNameTable().GetEntry(Index);
 	return FString(Entry->Length, Entry->Chars);
+}
+
+FString FName::ToString() const
+{
+	FString Out;
+	AppendString(Out);
+	return Out;
 }
 
 void FName::ToString(FString& Out) const
@@ -221,11 +303,15 @@ void FName::AppendString(FString& Out) const
 {
 	const FNameEntry* Entry = GetNameTable().GetEntry(Index);
 	Out.AppendChars(Entry->Chars, Entry->Length);
+	if (Number != NAME_NO_NUMBER_INTERNAL)
+	{
+		Out += FString::Printf(TEXT("_%d"), NAME_INTERNAL_TO_EXTERNAL(Number));
+	}
 }
 
 bool FName::operator==(const TCHAR* Other) const
 {
-	return FCString::Stricmp(GetPlainWIDEString(), Other ? Other : TEXT("")) == 0
+	return FCString::Stricmp(*ToString(), Other ? Other : TEXT("")) == 0
 		|| (IsNone() && (!Other || !*Other));
 }
 
@@ -236,7 +322,7 @@ bool FName::LexicalLess(const FName& Other) const
 
 int32 FName::Compare(const FName& Other) const
 {
-	return Index == Other.Index ? 0 : FCString::Stricmp(GetPlainWIDEString(), Other.GetPlainWIDEString());
+	return *this == Other ? 0 : FCString::Stricmp(*ToString(), *Other.ToString());
 }
 
 int32 FName::GetNameTableNum()

@@ -1,6 +1,5 @@
 #include "Paths.h"
 #include "PlatformProcess.h"
-#include "CoreGlobals.h"
 
 #include <mutex>
 #include <new>
@@ -56,37 +55,6 @@ void FPaths::SetGameDirForTesting(const FString& Dir)
 	FGameDirOverride& Override = GetGameDirOverride();
 	std::lock_guard<std::mutex> Lock(Override.Mutex);
 	Override.Dir = Normalized;
-}
-
-FString FPaths::GameContentDir()
-{
-	return GameDir() + TEXT("Content/");
-}
-
-FString FPaths::GamePluginsDir()
-{
-	return GameDir() + TEXT("Plugins/");
-}
-
-FString FPaths::GameSavedDir()
-{
-	return GameDir() + TEXT("Saved/");
-}
-
-FString FPaths::EngineDir()
-{
-	if (GForeignEngineDir && *GForeignEngineDir)
-	{
-		FString Foreign(GForeignEngineDir);
-		NormalizeFilename(Foreign);
-		return WithTrailingSlash(Foreign);
-	}
-	return WithTrailingSlash(ConvertRelativePathToFull(GameDir() + TEXT("../Engine/")));
-}
-
-FString FPaths::RootDir()
-{
-	return WithTrailingSlash(ConvertRelativePathToFull(GameDir() + TEXT("../")));
 }
 
 FString FPaths::CombineInternal(const TCHAR** Paths, int32 NumPaths)
@@ -184,63 +152,8 @@ void FPaths::NormalizeFilename(FString& InPath)
 	InPath.ReplaceInline(TEXT("\\"), TEXT("/"), ESearchCase::CaseSensitive);
 }
 
-void FPaths::NormalizeDirectoryName(FString& InPath)
-{
-	NormalizeFilename(InPath);
-	while (InPath.Len() > 1 && InPath.EndsWith(TEXT("/")))
-	{
-		InPath = InPath.LeftChop(1);
-	}
-}
-
 bool FPaths::FileExists(const FString& InPath)
 {
 	struct stat Info;
 	return !InPath.IsEmpty() && ::stat(InPath.ToUtf8().c_str(), &Info) == 0 && S_ISREG(Info.st_mode);
-}
-
-bool FPaths::DirectoryExists(const FString& InPath)
-{
-	struct stat Info;
-	return !InPath.IsEmpty() && ::stat(InPath.ToUtf8().c_str(), &Info) == 0 && S_ISDIR(Info.st_mode);
-}
-
-FString FPaths::GetCleanFilename(const FString& InPath)
-{
-	FString Path = InPath;
-	NormalizeFilename(Path);
-	int32 Slash = INDEX_NONE;
-	return Path.FindLastChar(TEXT('/'), Slash) ? Path.RightChop(Slash + 1) : Path;
-}
-
-FString FPaths::GetBaseFilename(const FString& InPath, bool bRemovePath)
-{
-	FString Path = bRemovePath ? GetCleanFilename(InPath) : InPath;
-	int32 Dot = INDEX_NONE;
-	int32 Slash = INDEX_NONE;
-	Path.FindLastChar(TEXT('/'), Slash);
-	if (Path.FindLastChar(TEXT('.'), Dot) && Dot > Slash)
-	{
-		return Path.Left(Dot);
-	}
-	return Path;
-}
-
-FString FPaths::GetExtension(const FString& InPath, bool bIncludeDot)
-{
-	const FString Filename = GetCleanFilename(InPath);
-	int32 Dot = INDEX_NONE;
-	if (Filename.FindLastChar(TEXT('.'), Dot))
-	{
-		return Filename.RightChop(bIncludeDot ? Dot : Dot + 1);
-	}
-	return FString();
-}
-
-FString FPaths::GetPath(const FString& InPath)
-{
-	FString Path = InPath;
-	NormalizeFilename(Path);
-	int32 Slash = INDEX_NONE;
-	return Path.FindLastChar(TEXT('/'), Slash) ? Path.Left(Slash) : FString();
 }

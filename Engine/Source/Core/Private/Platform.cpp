@@ -1,16 +1,12 @@
 #include "PlatformTLS.h"
 #include "PlatformProcess.h"
-#include "PlatformTime.h"
 #include "CoreGlobals.h"
 #include "App.h"
 #include "CString.h"
 #include "UnrealString.h"
 
-#include <chrono>
 #include <climits>
-#include <cstring>
 #include <dlfcn.h>
-#include <thread>
 #include <unistd.h>
 #include <sys/syscall.h>
 
@@ -24,14 +20,6 @@ __attribute__((weak)) const TCHAR* GForeignEngineDir = nullptr;
 // engine's pre-initialisation may set these again from its own thread.
 uint32 GGameThreadId = FPlatformTLS::GetCurrentThreadId();
 bool GIsGameThreadIdInitialized = true;
-bool GIsRequestingExit = false;
-bool GIsRunning = false;
-uint64 GFrameCounter = 0;
-
-double FApp::DeltaTime = 1.0 / 30.0;
-double FApp::CurrentTime = 0.0;
-bool FApp::bUseFixedTimeStep = false;
-double FApp::FixedDeltaTime = 1.0 / 30.0;
 
 bool IsInGameThread()
 {
@@ -41,11 +29,6 @@ bool IsInGameThread()
 void FApp::SetGameName(const TCHAR* InGameName)
 {
 	FCString::Strncpy(GInternalGameName, InGameName ? InGameName : TEXT(""), (int32)ARRAY_COUNT(GInternalGameName));
-}
-
-bool FApp::HasGameName()
-{
-	return GInternalGameName[0] != 0 && FCString::Stricmp(GInternalGameName, TEXT("None")) != 0;
 }
 
 uint32 FPlatformTLS::GetCurrentThreadId()
@@ -58,7 +41,6 @@ namespace
 {
 	struct FExecutablePaths
 	{
-		TCHAR ExecutablePath[PATH_MAX + 1] = {};
 		TCHAR BaseDir[PATH_MAX + 2] = {};
 
 		FExecutablePaths()
@@ -72,7 +54,6 @@ namespace
 			}
 			Buffer[Length] = 0;
 			const FUTF8ToTCHAR Wide(Buffer);
-			FCString::Strncpy(ExecutablePath, Wide.Get(), (int32)ARRAY_COUNT(ExecutablePath));
 			FCString::Strncpy(BaseDir, Wide.Get(), (int32)ARRAY_COUNT(BaseDir) - 1);
 			TCHAR* LastSlash = const_cast<TCHAR*>(FCString::Strrchr(BaseDir, TEXT('/')));
 			if (LastSlash)
@@ -87,8 +68,6 @@ namespace
 		static const FExecutablePaths Paths;
 		return Paths;
 	}
-
-	thread_local TCHAR GLastDllError[512] = {};
 }
 
 const TCHAR* FPlatformProcess::BaseDir()
@@ -96,26 +75,13 @@ const TCHAR* FPlatformProcess::BaseDir()
 	return GetExecutablePaths().BaseDir;
 }
 
-const TCHAR* FPlatformProcess::ExecutablePath()
-{
-	return GetExecutablePaths().ExecutablePath;
-}
-
 void* FPlatformProcess::GetDllHandle(const TCHAR* Filename)
 {
-	GLastDllError[0] = 0;
 	if (!Filename || !*Filename)
 	{
-		FCString::Strncpy(GLastDllError, TEXT("no file name given"), (int32)ARRAY_COUNT(GLastDllError));
 		return nullptr;
 	}
-	void* Handle = ::dlopen(TCHAR_TO_UTF8(Filename), RTLD_NOW | RTLD_LOCAL);
-	if (!Handle)
-	{
-		const char* Error = ::dlerror();
-		FCString::Strncpy(GLastDllError, UTF8_TO_TCHAR(Error ? Error : "unknown error"), (int32)ARRAY_COUNT(GLastDllError));
-	}
-	return Handle;
+	return ::dlopen(TCHAR_TO_UTF8(Filename), RTLD_NOW | RTLD_LOCAL);
 }
 
 void* FPlatformProcess::GetDllExport(void* DllHandle, const TCHAR* ProcName)
@@ -135,41 +101,3 @@ void FPlatformProcess::FreeDllHandle(void* DllHandle)
 	}
 }
 
-const TCHAR* FPlatformProcess::GetLastDllError()
-{
-	return GLastDllError;
-}
-
-void FPlatformProcess::Sleep(float Seconds)
-{
-	if (Seconds > 0.f)
-	{
-		std::this_thread::sleep_for(std::chrono::duration<double>(Seconds));
-	}
-}
-
-uint32 FPlatformProcess::GetCurrentProcessId()
-{
-	return (uint32)::getpid();
-}
-
-double FPlatformTime::Seconds()
-{
-	return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-// Cycles are microseconds, so that 32 bits last over an hour.
-uint64 FPlatformTime::Cycles64()
-{
-	return (uint64)std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-uint32 FPlatformTime::Cycles()
-{
-	return (uint32)Cycles64();
-}
-
-double FPlatformTime::GetSecondsPerCycle()
-{
-	return 1e-6;
-}

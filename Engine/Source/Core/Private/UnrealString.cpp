@@ -84,11 +84,6 @@ namespace
 		}
 	}
 
-	int32 ClampCount(int32 Count, int32 Length)
-	{
-		return Count < 0 ? 0 : (Count > Length ? Length : Count);
-	}
-
 	bool CharsEqual(TCHAR A, TCHAR B, ESearchCase::Type SearchCase)
 	{
 		return SearchCase == ESearchCase::CaseSensitive ? A == B : FChar::ToLower(A) == FChar::ToLower(B);
@@ -118,16 +113,6 @@ FString::FString(int32 InCount, const TCHAR* InSrc)
 	{
 		AppendChars(InSrc, InCount);
 	}
-}
-
-FString::FString(const std::wstring& Str)
-	: FString((int32)Str.size(), Str.c_str())
-{
-}
-
-FString::FString(const std::string& Utf8)
-	: FString(Utf8.c_str())
-{
 }
 
 FString& FString::operator=(const TCHAR* Str)
@@ -254,11 +239,6 @@ FString& FString::operator/=(const TCHAR* Rhs)
 	return Append(Rhs);
 }
 
-FString& FString::operator/=(const FString& Rhs)
-{
-	return *this /= *Rhs;
-}
-
 FString operator/(const FString& Lhs, const TCHAR* Rhs)
 {
 	FString Result(Lhs);
@@ -273,12 +253,7 @@ FString operator/(const FString& Lhs, const FString& Rhs)
 
 bool FString::Equals(const FString& Other, ESearchCase::Type SearchCase) const
 {
-	return Compare(Other, SearchCase) == 0;
-}
-
-int32 FString::Compare(const FString& Other, ESearchCase::Type SearchCase) const
-{
-	return SearchCase == ESearchCase::CaseSensitive ? FCString::Strcmp(**this, *Other) : FCString::Stricmp(**this, *Other);
+	return (SearchCase == ESearchCase::CaseSensitive ? FCString::Strcmp(**this, *Other) : FCString::Stricmp(**this, *Other)) == 0;
 }
 
 int32 FString::Find(const TCHAR* SubStr, ESearchCase::Type SearchCase, ESearchDir::Type SearchDir, int32 StartPosition) const
@@ -330,34 +305,6 @@ int32 FString::Find(const TCHAR* SubStr, ESearchCase::Type SearchCase, ESearchDi
 	return INDEX_NONE;
 }
 
-bool FString::FindChar(TCHAR InChar, int32& Index) const
-{
-	for (int32 i = 0; i < Len(); ++i)
-	{
-		if (Data[i] == InChar)
-		{
-			Index = i;
-			return true;
-		}
-	}
-	Index = INDEX_NONE;
-	return false;
-}
-
-bool FString::FindLastChar(TCHAR InChar, int32& Index) const
-{
-	for (int32 i = Len() - 1; i >= 0; --i)
-	{
-		if (Data[i] == InChar)
-		{
-			Index = i;
-			return true;
-		}
-	}
-	Index = INDEX_NONE;
-	return false;
-}
-
 bool FString::StartsWith(const TCHAR* InPrefix, ESearchCase::Type SearchCase) const
 {
 	if (!InPrefix || !*InPrefix)
@@ -389,48 +336,6 @@ bool FString::EndsWith(const TCHAR* InSuffix, ESearchCase::Type SearchCase) cons
 	return SearchCase == ESearchCase::CaseSensitive ? FCString::Strcmp(Tail, InSuffix) == 0 : FCString::Stricmp(Tail, InSuffix) == 0;
 }
 
-bool FString::RemoveFromStart(const TCHAR* InPrefix, ESearchCase::Type SearchCase)
-{
-	if (!StartsWith(InPrefix, SearchCase))
-	{
-		return false;
-	}
-	*this = RightChop(FCString::Strlen(InPrefix));
-	return true;
-}
-
-bool FString::RemoveFromEnd(const TCHAR* InSuffix, ESearchCase::Type SearchCase)
-{
-	if (!EndsWith(InSuffix, SearchCase))
-	{
-		return false;
-	}
-	*this = LeftChop(FCString::Strlen(InSuffix));
-	return true;
-}
-
-FString FString::Left(int32 Count) const
-{
-	return FString(ClampCount(Count, Len()), **this);
-}
-
-FString FString::LeftChop(int32 Count) const
-{
-	return FString(ClampCount(Len() - ClampCount(Count, Len()), Len()), **this);
-}
-
-FString FString::Right(int32 Count) const
-{
-	const int32 Take = ClampCount(Count, Len());
-	return FString(Take, **this + Len() - Take);
-}
-
-FString FString::RightChop(int32 Count) const
-{
-	const int32 Skip = ClampCount(Count, Len());
-	return FString(Len() - Skip, **this + Skip);
-}
-
 FString FString::Mid(int32 Start, int32 Count) const
 {
 	const int32 MyLen = Len();
@@ -439,63 +344,6 @@ FString FString::Mid(int32 Start, int32 Count) const
 	First = First > MyLen ? MyLen : First;
 	Last = Last > MyLen ? MyLen : (Last < First ? First : Last);
 	return FString((int32)(Last - First), **this + First);
-}
-
-FString FString::ToUpper() const
-{
-	FString Result(*this);
-	Result.ToUpperInline();
-	return Result;
-}
-
-FString FString::ToLower() const
-{
-	FString Result(*this);
-	Result.ToLowerInline();
-	return Result;
-}
-
-void FString::ToUpperInline()
-{
-	for (int32 i = 0; i < Len(); ++i)
-	{
-		Data[i] = FChar::ToUpper(Data[i]);
-	}
-}
-
-void FString::ToLowerInline()
-{
-	for (int32 i = 0; i < Len(); ++i)
-	{
-		Data[i] = FChar::ToLower(Data[i]);
-	}
-}
-
-FString FString::Trim() const
-{
-	int32 Start = 0;
-	while (Start < Len() && FChar::IsWhitespace(Data[Start]))
-	{
-		++Start;
-	}
-	return RightChop(Start);
-}
-
-FString FString::TrimTrailing() const
-{
-	int32 End = Len();
-	while (End > 0 && FChar::IsWhitespace(Data[End - 1]))
-	{
-		--End;
-	}
-	return Left(End);
-}
-
-FString FString::Replace(const TCHAR* From, const TCHAR* To, ESearchCase::Type SearchCase) const
-{
-	FString Result(*this);
-	Result.ReplaceInline(From, To, SearchCase);
-	return Result;
 }
 
 int32 FString::ReplaceInline(const TCHAR* From, const TCHAR* To, ESearchCase::Type SearchCase)
@@ -528,26 +376,6 @@ int32 FString::ReplaceInline(const TCHAR* From, const TCHAR* To, ESearchCase::Ty
 	return Replaced;
 }
 
-bool FString::Split(const FString& InS, FString* LeftS, FString* RightS, ESearchCase::Type SearchCase, ESearchDir::Type SearchDir) const
-{
-	const int32 Index = Find(*InS, SearchCase, SearchDir);
-	if (Index == INDEX_NONE || InS.IsEmpty())
-	{
-		return false;
-	}
-	const FString Before = Left(Index);
-	const FString After = Mid(Index + InS.Len());
-	if (LeftS)
-	{
-		*LeftS = Before;
-	}
-	if (RightS)
-	{
-		*RightS = After;
-	}
-	return true;
-}
-
 int32 FString::ParseIntoArray(TArray<FString>& OutArray, const TCHAR* Delimiter, bool bCullEmpty) const
 {
 	OutArray.Reset();
@@ -574,29 +402,6 @@ int32 FString::ParseIntoArray(TArray<FString>& OutArray, const TCHAR* Delimiter,
 			break;
 		}
 		Start = Found + DelimLen;
-	}
-	return OutArray.Num();
-}
-
-int32 FString::ParseIntoArrayWS(TArray<FString>& OutArray) const
-{
-	OutArray.Reset();
-	int32 Index = 0;
-	while (Index < Len())
-	{
-		while (Index < Len() && FChar::IsWhitespace(Data[Index]))
-		{
-			++Index;
-		}
-		const int32 Start = Index;
-		while (Index < Len() && !FChar::IsWhitespace(Data[Index]))
-		{
-			++Index;
-		}
-		if (Index > Start)
-		{
-			OutArray.Add(Mid(Start, Index - Start));
-		}
 	}
 	return OutArray.Num();
 }
@@ -635,13 +440,6 @@ FString FString::SanitizeFloat(double InFloat)
 	{
 		Result += TEXT(".0");
 	}
-	return Result;
-}
-
-FString FString::Chr(TCHAR Ch)
-{
-	FString Result;
-	Result.AppendChar(Ch);
 	return Result;
 }
 

@@ -17,7 +17,3 @@ extern bool GIsGameThreadIdInitialized;
 // True on the game thread (and on any thread while the game thread is not known yet).
 bool IsInGameThread();
 
-// Set to leave the main loop at the end of the frame (Ctrl-C, -Frames=N reached).
-extern bool GIsRequestingExit;
-extern bool GIsRunning;
-extern uint64 GFrameCounter;

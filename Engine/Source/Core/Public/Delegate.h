@@ -1,11 +1,10 @@
 #pragma once
 
 // Delegates: a callable bound to a raw object and method, a static function or a lambda.
-// DECLARE_DELEGATE... declares a single-cast type; DECLARE_MULTICAST_DELEGATE... a list of them.
+// DECLARE_DELEGATE... declares a delegate type.
 
 #include "CoreTypes.h"
 #include "AssertionMacros.h"
-#include "Array.h"
 
 template<typename RetType, typename... ParamTypes>
 class IBaseDelegateInstance
@@ -14,8 +13,6 @@ public:
 	virtual ~IBaseDelegateInstance() = default;
 	virtual RetType Execute(ParamTypes... Params) const = 0;
 	virtual IBaseDelegateInstance* Clone() const = 0;
-	// The bound object of a raw delegate (null for the others).
-	virtual const void* GetObjectPtr() const { return nullptr; }
 };
 
 template<bool bConst, typename UserClass, typename RetType, typename... ParamTypes>
@@ -44,8 +41,6 @@ public:
 	{
 		return new TRawMethodDelegateInstance(*this);
 	}
-
-	virtual const void* GetObjectPtr() const override { return UserObject; }
 
 private:
 	ObjectType* UserObject;
@@ -186,8 +181,6 @@ public:
 	void BindLambda(FunctorType&& InFunctor) { *this = CreateLambda(Forward<FunctorType>(InFunctor)); }
 
 	FORCEINLINE bool IsBound() const { return Instance != nullptr; }
-	// Whether the delegate is bound to a method of this object.
-	bool IsBoundToObject(const void* InUserObject) const { return Instance && Instance->GetObjectPtr() == InUserObject; }
 
 	void Unbind()
 	{
@@ -220,160 +213,6 @@ private:
 	InstanceType* Instance = nullptr;
 };
 
-// Identifies one binding of a multicast delegate, for removing it later.
-class FDelegateHandle
-{
-public:
-	FDelegateHandle() = default;
-
-	bool IsValid() const { return ID != 0; }
-	void Reset() { ID = 0; }
-
-	bool operator==(const FDelegateHandle& Other) const { return ID == Other.ID; }
-	bool operator!=(const FDelegateHandle& Other) const { return ID != Other.ID; }
-
-	static FDelegateHandle GenerateNew();
-
-private:
-	uint64 ID = 0;
-};
-
-// A list of delegates called in the order they were added. Bindings added during a broadcast are
-// called from the next one; bindings removed during a broadcast are not called after removal.
-template<typename... ParamTypes>
-class TMulticastDelegate
-{
-public:
-	typedef TBaseDelegate<void, ParamTypes...> FDelegate;
-
-	FDelegateHandle Add(const FDelegate& InDelegate)
-	{
-		FDelegateHandle Handle;
-		if (InDelegate.IsBound())
-		{
-			Handle = FDelegateHandle::GenerateNew();
-			Entries.Add(FEntry{InDelegate, Handle});
-		}
-		return Handle;
-	}
-
-	template<typename UserClass>
-	FDelegateHandle AddRaw(UserClass* InUserObject, void (UserClass::*InFunc)(ParamTypes...))
-	{
-		return Add(FDelegate::CreateRaw(InUserObject, InFunc));
-	}
-
-	template<typename UserClass>
-	FDelegateHandle AddRaw(const UserClass* InUserObject, void (UserClass::*InFunc)(ParamTypes...) const)
-	{
-		return Add(FDelegate::CreateRaw(InUserObject, InFunc));
-	}
-
-	FDelegateHandle AddStatic(void (*InFunc)(ParamTypes...)) { return Add(FDelegate::CreateStatic(InFunc)); }
-
-	template<typename FunctorType>
-	FDelegateHandle AddLambda(FunctorType&& InFunctor) { return Add(FDelegate::CreateLambda(Forward<FunctorType>(InFunctor))); }
-
-	// True when the handle was found and removed.
-	bool Remove(FDelegateHandle Handle)
-	{
-		if (!Handle.IsValid())
-		{
-			return false;
-		}
-		for (int32 Index = 0; Index < Entries.Num(); ++Index)
-		{
-			if (Entries[Index].Handle == Handle)
-			{
-				RemoveEntry(Index);
-				return true;
-			}
-		}
-		return false;
-	}
-
-	// Removes every binding to methods of this object.
-	int32 RemoveAll(const void* InUserObject)
-	{
-		int32 Removed = 0;
-		for (int32 Index = Entries.Num() - 1; Index >= 0; --Index)
-		{
-			if (Entries[Index].Handle.IsValid() && Entries[Index].Delegate.IsBoundToObject(InUserObject))
-			{
-				RemoveEntry(Index);
-				++Removed;
-			}
-		}
-		return Removed;
-	}
-
-	void Clear()
-	{
-		for (int32 Index = Entries.Num() - 1; Index >= 0; --Index)
-		{
-			RemoveEntry(Index);
-		}
-	}
-
-	bool IsBound() const
-	{
-		for (const FEntry& Entry : Entries)
-		{
-			if (Entry.Handle.IsValid())
-			{
-				return true;
-			}
-		}
-		return false;
-	}
-
-	// Calls the bindings in the order they were added. Bindings added meanwhile wait for the next
-	// broadcast; bindings removed meanwhile are not called. Allocates nothing.
-	void Broadcast(ParamTypes... Params) const
-	{
-		TMulticastDelegate* Self = const_cast<TMulticastDelegate*>(this);
-		const int32 End = Entries.Num();
-		++Self->BroadcastDepth;
-		for (int32 Index = 0; Index < End; ++Index)
-		{
-			if (Entries[Index].Handle.IsValid())
-			{
-				Entries[Index].Delegate.Execute(Params...);
-			}
-		}
-		if (--Self->BroadcastDepth == 0 && Self->bHasRemovedEntries)
-		{
-			Self->Entries.RemoveAll([](const FEntry& Entry) { return !Entry.Handle.IsValid(); });
-			Self->bHasRemovedEntries = false;
-		}
-	}
-
-private:
-	struct FEntry
-	{
-		FDelegate Delegate;
-		FDelegateHandle Handle;
-	};
-
-	// While broadcasting, an entry is only marked (its delegate may be running).
-	void RemoveEntry(int32 Index)
-	{
-		if (BroadcastDepth > 0)
-		{
-			Entries[Index].Handle.Reset();
-			bHasRemovedEntries = true;
-		}
-		else
-		{
-			Entries.RemoveAt(Index);
-		}
-	}
-
-	TArray<FEntry> Entries;
-	int32 BroadcastDepth = 0;
-	bool bHasRemovedEntries = false;
-};
-
 #define DECLARE_DELEGATE(DelegateName) typedef TBaseDelegate<void> DelegateName;
 #define DECLARE_DELEGATE_OneParam(DelegateName, Param1Type) typedef TBaseDelegate<void, Param1Type> DelegateName;
 #define DECLARE_DELEGATE_TwoParams(DelegateName, Param1Type, Param2Type) typedef TBaseDelegate<void, Param1Type, Param2Type> DelegateName;
@@ -391,12 +230,3 @@ private:
 	typedef TBaseDelegate<RetValType, Param1Type, Param2Type> DelegateName;
 #define DECLARE_DELEGATE_RetVal_ThreeParams(RetValType, DelegateName, Param1Type, Param2Type, Param3Type) \
 	typedef TBaseDelegate<RetValType, Param1Type, Param2Type, Param3Type> DelegateName;
-
-#define DECLARE_MULTICAST_DELEGATE(DelegateName) typedef TMulticastDelegate<> DelegateName;
-#define DECLARE_MULTICAST_DELEGATE_OneParam(DelegateName, Param1Type) typedef TMulticastDelegate<Param1Type> DelegateName;
-#define DECLARE_MULTICAST_DELEGATE_TwoParams(DelegateName, Param1Type, Param2Type) \
-	typedef TMulticastDelegate<Param1Type, Param2Type> DelegateName;
-#define DECLARE_MULTICAST_DELEGATE_ThreeParams(DelegateName, Param1Type, Param2Type, Param3Type) \
-	typedef TMulticastDelegate<Param1Type, Param2Type, Param3Type> DelegateName;
-#define DECLARE_MULTICAST_DELEGATE_FourParams(DelegateName, Param1Type, Param2Type, Param3Type, Param4Type) \
-	typedef TMulticastDelegate<Param1Type, Param2Type, Param3Type, Param4Type> DelegateName;

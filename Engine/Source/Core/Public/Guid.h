@@ -1,6 +1,6 @@
 #pragma once
 
-// FGuid: 128 bits as four 32-bit words; all zero is the invalid Guid.
+// FGuid: 128 bits as four 32-bit words.
 
 #include "CoreTypes.h"
 #include "UnrealString.h"
@@ -15,32 +15,9 @@ struct FGuid
 	constexpr FGuid() : A(0), B(0), C(0), D(0) {}
 	constexpr FGuid(uint32 InA, uint32 InB, uint32 InC, uint32 InD) : A(InA), B(InB), C(InC), D(InD) {}
 
-	constexpr bool IsValid() const { return (A | B | C | D) != 0; }
-	void Invalidate() { A = B = C = D = 0; }
-
-	uint32& operator[](int32 Index)
-	{
-		check(Index >= 0 && Index < 4);
-		return Index == 0 ? A : (Index == 1 ? B : (Index == 2 ? C : D));
-	}
-	uint32 operator[](int32 Index) const
-	{
-		check(Index >= 0 && Index < 4);
-		return Index == 0 ? A : (Index == 1 ? B : (Index == 2 ? C : D));
-	}
-
 	friend constexpr bool operator==(const FGuid& X, const FGuid& Y) { return X.A == Y.A && X.B == Y.B && X.C == Y.C && X.D == Y.D; }
 	friend constexpr bool operator!=(const FGuid& X, const FGuid& Y) { return !(X == Y); }
 
 	// 32 hexadecimal digits, A first.
 	FString ToString() const { return FString::Printf(TEXT("%08X%08X%08X%08X"), A, B, C, D); }
-
-	// Reads 32 hexadecimal digits; false (and OutGuid untouched) for anything else.
-	static bool Parse(const FString& GuidString, FGuid& OutGuid);
-	static FGuid NewGuid();
 };
-
-FORCEINLINE uint32 GetTypeHash(const FGuid& Guid)
-{
-	return HashCombine(HashCombine(Guid.A, Guid.B), HashCombine(Guid.C, Guid.D));
-}

@@ -1,6 +1,6 @@
 #pragma once
 
-// The storage behind TSet and TMap: the elements in one TArray, in insertion order, with a hash
+// The storage behind TMap: the elements in one TArray, in insertion order, with a hash
 // index over them. Iteration follows insertion order, so it is the same from run to run.
 
 #include "Array.h"

@@ -22,7 +22,6 @@ public:
 	virtual ~FLogCapture();
 
 	virtual void Serialize(const TCHAR* Message, ELogVerbosity::Type Verbosity, const FName& Category) override;
-	virtual bool CanBeUsedOnAnyThread() const override { return true; }
 
 	// A copy, so that lines arriving from other threads do not disturb the caller.
 	TArray<FCapturedLogLine> GetLines() const;

@@ -9,7 +9,6 @@
 struct FLogCategoryBase
 {
 	FLogCategoryBase(const TCHAR* CategoryName, ELogVerbosity::Type InDefaultVerbosity, ELogVerbosity::Type InCompileTimeVerbosity);
-	~FLogCategoryBase();
 
 	FLogCategoryBase(const FLogCategoryBase&) = delete;
 	FLogCategoryBase& operator=(const FLogCategoryBase&) = delete;
@@ -26,9 +25,6 @@ struct FLogCategoryBase
 	void ResetToDefault() { SetVerbosity(DefaultVerbosity); }
 	FORCEINLINE const FName& GetCategoryName() const { return CategoryFName; }
 	FORCEINLINE ELogVerbosity::Type GetCompileTimeVerbosity() const { return CompileTimeVerbosity; }
-
-	// A registered category by name, or null.
-	static FLogCategoryBase* FindCategory(const FName& Name);
 
 private:
 	uint8 Verbosity;

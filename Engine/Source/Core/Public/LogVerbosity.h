@@ -23,5 +23,3 @@ namespace ELogVerbosity
 
 // "Error", "Warning", ...; "Unknown" for a value outside the list.
 const TCHAR* ToString(ELogVerbosity::Type Verbosity);
-// The verbosity of a name (case-insensitive); NoLogging for an unknown name.
-ELogVerbosity::Type ParseLogVerbosityFromString(const TCHAR* Name);

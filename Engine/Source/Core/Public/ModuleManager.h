@@ -43,8 +43,6 @@ public:
 	void UnloadModulesAtShutdown();
 
 	int32 GetModuleCount() const { return Modules.Num(); }
-	// Loaded modules in load order.
-	void GetLoadedModuleNames(TArray<FName>& OutNames) const;
 
 	template<typename TModuleInterface>
 	static TModuleInterface& LoadModuleChecked(const FName InModuleName)
@@ -89,9 +87,10 @@ private:
 	TArray<FModuleInfo> Modules;
 };
 
-// A static object per linked module: registers the module's name and a creation callback that
-// makes the module object with the global operator new (null when it gives no memory), so that
-// the module manager's delete matches it.
+// A static object per linked module, without data and without a destructor: registers the
+// module's name and a creation callback that makes the module object with the non-throwing global
+// operator new, so that the module manager's delete matches it and a null answer (no memory)
+// constructs nothing and gives no module.
 template<class ModuleClass>
 class FStaticallyLinkedModuleRegistrant
 {
@@ -105,20 +104,7 @@ public:
 
 	IModuleInterface* InitializeModule()
 	{
-		static_assert(alignof(ModuleClass) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "module classes use the default alignment");
-		void* Memory = nullptr;
-		try
-		{
-			Memory = ::operator new(sizeof(ModuleClass));
-		}
-		catch (const std::bad_alloc&)
-		{
-			return nullptr;
-		}
-		// The program's operator new goes to the engine allocator, which answers null when it has
-		// no memory; the barrier keeps the compiler from assuming operator new never does.
-		asm volatile("" : "+r"(Memory));
-		return Memory ? new (Memory) ModuleClass() : nullptr;
+		return new (std::nothrow) ModuleClass();
 	}
 };
 
@@ -127,10 +113,3 @@ public:
 	extern "C" void IMPLEMENT_MODULE_##ModuleName() {}
 
 #define IMPLEMENT_GAME_MODULE(ModuleImplClass, ModuleName) IMPLEMENT_MODULE(ModuleImplClass, ModuleName)
-
-// The primary game module also defines the game-name globals of the program.
-#define IMPLEMENT_PRIMARY_GAME_MODULE(ModuleImplClass, ModuleName, GameName) \
-	TCHAR GInternalGameName[64] = TEXT(GameName); \
-	bool GIsGameAgnosticExe = false; \
-	const TCHAR* GForeignEngineDir = nullptr; \
-	IMPLEMENT_GAME_MODULE(ModuleImplClass, ModuleName)

@@ -1,7 +1,7 @@
 #pragma once
 
-// Output devices receive every log line. GLog hands each line to all devices added to it; the
-// console device prints in the engine's style ("LogClass: message", "LogClass: Error: message").
+// Output devices receive every log line. GLog hands each line to all devices added to it; a line
+// is written in the engine's style ("LogClass: message", "LogClass: Error: message").
 
 #include "CoreTypes.h"
 #include "LogVerbosity.h"
@@ -21,25 +21,6 @@ public:
 
 	virtual void Serialize(const TCHAR* Message, ELogVerbosity::Type Verbosity, const FName& Category) = 0;
 	virtual void Flush() {}
-	virtual void TearDown() {}
-	virtual bool CanBeUsedOnAnyThread() const { return false; }
-
-	void Log(const TCHAR* Message) { Serialize(Message, ELogVerbosity::Log, NAME_None); }
-	void Log(ELogVerbosity::Type Verbosity, const TCHAR* Message) { Serialize(Message, Verbosity, NAME_None); }
-	void Log(const FName& Category, ELogVerbosity::Type Verbosity, const TCHAR* Message) { Serialize(Message, Verbosity, Category); }
-	void Log(const FString& Message) { Serialize(*Message, ELogVerbosity::Log, NAME_None); }
-
-	template<typename... Types>
-	void Logf(const TCHAR* Format, Types... Args)
-	{
-		Serialize(*FString::Printf(Format, Args...), ELogVerbosity::Log, NAME_None);
-	}
-
-	template<typename... Types>
-	void CategorizedLogf(const FName& Category, ELogVerbosity::Type Verbosity, const TCHAR* Format, Types... Args)
-	{
-		Serialize(*FString::Printf(Format, Args...), Verbosity, Category);
-	}
 };
 
 struct FOutputDeviceHelper
@@ -58,15 +39,9 @@ public:
 
 	void AddOutputDevice(FOutputDevice* OutputDevice);
 	void RemoveOutputDevice(FOutputDevice* OutputDevice);
-	bool IsRedirectingTo(FOutputDevice* OutputDevice) const;
-	int32 GetNumOutputDevices() const;
 
 	virtual void Serialize(const TCHAR* Message, ELogVerbosity::Type Verbosity, const FName& Category) override;
 	virtual void Flush() override;
-	virtual void TearDown() override;
-	virtual bool CanBeUsedOnAnyThread() const override { return true; }
-
-	static FOutputDeviceRedirector* Get();
 
 private:
 	// Kept in engine-allocator memory, without a destructor of its own, so that the redirector
@@ -79,21 +54,6 @@ private:
 	int32 LockDepth = 0;
 
 	friend struct FRedirectorLock;
-};
-
-// The console: every line on the standard output in the engine's style.
-class FOutputDeviceStdOutput : public FOutputDevice
-{
-public:
-	virtual void Serialize(const TCHAR* Message, ELogVerbosity::Type Verbosity, const FName& Category) override;
-	virtual void Flush() override;
-	virtual bool CanBeUsedOnAnyThread() const override { return true; }
-};
-
-struct FPlatformOutputDevices
-{
-	// The console device, one per process (not added to GLog until someone adds it).
-	static FOutputDevice* GetLog();
 };
 
 extern FOutputDeviceRedirector* GLog;

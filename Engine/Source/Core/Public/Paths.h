@@ -12,12 +12,6 @@ public:
 	static FString GameDir();
 	// Tests point the game directory elsewhere; an empty path goes back to the default.
 	static void SetGameDirForTesting(const FString& Dir);
-	static FString GameContentDir();
-	static FString GamePluginsDir();
-	static FString GameSavedDir();
-	// The engine directory: GForeignEngineDir when set, else Engine/ beside the game directory.
-	static FString EngineDir();
-	static FString RootDir();
 
 	template<typename... PathTypes>
 	static FString Combine(const PathTypes&... InPaths)
@@ -34,17 +28,8 @@ public:
 	static bool CollapseRelativeDirectories(FString& InPath);
 	// Backslashes become '/'.
 	static void NormalizeFilename(FString& InPath);
-	// As NormalizeFilename, without a trailing '/'.
-	static void NormalizeDirectoryName(FString& InPath);
 
 	static bool FileExists(const FString& InPath);
-	static bool DirectoryExists(const FString& InPath);
-
-	// "Dir/Name.ext" -> "Name.ext", "Name", "ext" (".ext" with bIncludeDot), "Dir".
-	static FString GetCleanFilename(const FString& InPath);
-	static FString GetBaseFilename(const FString& InPath, bool bRemovePath = true);
-	static FString GetExtension(const FString& InPath, bool bIncludeDot = false);
-	static FString GetPath(const FString& InPath);
 
 private:
 	static FORCEINLINE const TCHAR* ToTCHAR(const FString& Path) { return *Path; }

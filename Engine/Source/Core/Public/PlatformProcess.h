@@ -6,8 +6,6 @@ struct FPlatformProcess
 {
 	// The folder of the running binary, with a trailing '/'.
 	static const TCHAR* BaseDir();
-	// Full path of the running binary.
-	static const TCHAR* ExecutablePath();
 
 	// Loads a shared library (resolving every symbol now, keeping them local). Null when it cannot
 	// be loaded, for whatever reason; never stops the program.
@@ -16,9 +14,4 @@ struct FPlatformProcess
 	static void* GetDllExport(void* DllHandle, const TCHAR* ProcName);
 	// Null is ignored.
 	static void FreeDllHandle(void* DllHandle);
-	// What went wrong with the last failed GetDllHandle of this thread ("" when none did).
-	static const TCHAR* GetLastDllError();
-
-	static void Sleep(float Seconds);
-	static uint32 GetCurrentProcessId();
 };

@@ -4,8 +4,6 @@
 
 #include "Rotator.h"
 
-struct FMatrix;
-
 struct FQuat
 {
 	float X;
@@ -19,9 +17,6 @@ struct FQuat
 	FORCEINLINE FQuat() : X(0.f), Y(0.f), Z(0.f), W(0.f) {}
 	FORCEINLINE FQuat(float InX, float InY, float InZ, float InW) : X(InX), Y(InY), Z(InZ), W(InW) {}
 	explicit FQuat(const FRotator& R);
-	explicit FQuat(const FMatrix& M);
-	// Rotation by AngleRad radians about a unit axis.
-	FQuat(FVector Axis, float AngleRad);
 
 	FORCEINLINE FQuat operator+(const FQuat& Q) const { return FQuat(X + Q.X, Y + Q.Y, Z + Q.Z, W + Q.W); }
 	FORCEINLINE FQuat operator-(const FQuat& Q) const { return FQuat(X - Q.X, Y - Q.Y, Z - Q.Z, W - Q.W); }
@@ -59,24 +54,10 @@ struct FQuat
 		return !FMath::IsFinite(X) || !FMath::IsFinite(Y) || !FMath::IsFinite(Z) || !FMath::IsFinite(W);
 	}
 
-	// Scales to unit size; a quaternion too small to scale becomes the identity.
-	void Normalize(float Tolerance = SMALL_NUMBER);
-	FQuat GetNormalized(float Tolerance = SMALL_NUMBER) const
-	{
-		FQuat Result(*this);
-		Result.Normalize(Tolerance);
-		return Result;
-	}
-
 	// The opposite rotation of a unit quaternion (its conjugate).
 	FORCEINLINE FQuat Inverse() const { return FQuat(-X, -Y, -Z, W); }
 
 	FVector RotateVector(const FVector& V) const;
-	FVector UnrotateVector(const FVector& V) const;
-	FVector GetAxisX() const { return RotateVector(FVector(1.f, 0.f, 0.f)); }
-	FVector GetAxisY() const { return RotateVector(FVector(0.f, 1.f, 0.f)); }
-	FVector GetAxisZ() const { return RotateVector(FVector(0.f, 0.f, 1.f)); }
-	FVector Vector() const { return GetAxisX(); }
 	// Angle of the rotation in radians, 0..2 pi.
 	float GetAngle() const { return 2.f * FMath::Acos(W); }
 

@@ -44,10 +44,7 @@ struct FRotator
 
 	// The same rotation as a unit quaternion.
 	FQuat Quaternion() const;
-	// The forward axis turned by this rotation.
-	FVector Vector() const;
 	FVector RotateVector(const FVector& V) const;
-	FVector UnrotateVector(const FVector& V) const;
 
 	// Each axis in 0..360, or in -180..180.
 	FRotator Clamp() const { return FRotator(ClampAxis(Pitch), ClampAxis(Yaw), ClampAxis(Roll)); }

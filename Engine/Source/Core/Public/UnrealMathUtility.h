@@ -74,10 +74,4 @@ struct FMath
 
 	template<class T> static constexpr FORCEINLINE auto RadiansToDegrees(const T& RadVal) -> decltype(RadVal * (180.f / PI)) { return RadVal * (180.f / PI); }
 	template<class T> static constexpr FORCEINLINE auto DegreesToRadians(const T& DegVal) -> decltype(DegVal * (PI / 180.f)) { return DegVal * (PI / 180.f); }
-
-	// Uniform in [0, 1) and [Min, Max]; a process-wide generator seeded with SRandInit.
-	static float FRand();
-	static int32 RandRange(int32 Min, int32 Max);
-	static float FRandRange(float Min, float Max) { return Min + (Max - Min) * FRand(); }
-	static void SRandInit(int32 Seed);
 };

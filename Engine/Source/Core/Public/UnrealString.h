@@ -25,8 +25,6 @@ public:
 	// UTF-8 text.
 	FString(const ANSICHAR* Str);
 	FString(int32 InCount, const TCHAR* InSrc);
-	explicit FString(const std::wstring& Str);
-	explicit FString(const std::string& Utf8);
 
 	FString& operator=(const TCHAR* Str);
 
@@ -41,7 +39,6 @@ public:
 	// Empties the string and keeps its capacity.
 	void Reset(int32 NewReservedSize = 0);
 	void Reserve(int32 CharacterCount) { Data.Reserve(CharacterCount + 1); }
-	void Shrink() { Data.Shrink(); }
 
 	FORCEINLINE TCHAR& operator[](int32 Index)
 	{
@@ -54,9 +51,6 @@ public:
 		checkf(IsValidIndex(Index), TEXT("String index out of bounds: %i from a string of length %i"), Index, Len());
 		return Data.GetData()[Index];
 	}
-
-	TArray<TCHAR>& GetCharArray() { return Data; }
-	const TArray<TCHAR>& GetCharArray() const { return Data; }
 
 	FString& AppendChar(TCHAR InChar);
 	FString& AppendChars(const TCHAR* Array, int32 Count);
@@ -76,11 +70,9 @@ public:
 	// Joins two path parts with one '/'.
 	friend FString operator/(const FString& Lhs, const FString& Rhs);
 	friend FString operator/(const FString& Lhs, const TCHAR* Rhs);
-	FString& operator/=(const FString& Rhs);
 	FString& operator/=(const TCHAR* Rhs);
 
 	bool Equals(const FString& Other, ESearchCase::Type SearchCase = ESearchCase::CaseSensitive) const;
-	int32 Compare(const FString& Other, ESearchCase::Type SearchCase = ESearchCase::CaseSensitive) const;
 
 	friend bool operator==(const FString& Lhs, const FString& Rhs) { return Lhs.Equals(Rhs); }
 	friend bool operator==(const FString& Lhs, const TCHAR* Rhs) { return FCString::Strcmp(*Lhs, Rhs ? Rhs : TEXT("")) == 0; }
@@ -88,7 +80,6 @@ public:
 	friend bool operator!=(const FString& Lhs, const FString& Rhs) { return !(Lhs == Rhs); }
 	friend bool operator!=(const FString& Lhs, const TCHAR* Rhs) { return !(Lhs == Rhs); }
 	friend bool operator!=(const TCHAR* Lhs, const FString& Rhs) { return !(Rhs == Lhs); }
-	friend bool operator<(const FString& Lhs, const FString& Rhs) { return Lhs.Compare(Rhs) < 0; }
 
 	int32 Find(const TCHAR* SubStr, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase,
 		ESearchDir::Type SearchDir = ESearchDir::FromStart, int32 StartPosition = INDEX_NONE) const;
@@ -107,45 +98,17 @@ public:
 	{
 		return Find(*SubStr, SearchCase, SearchDir) != INDEX_NONE;
 	}
-	bool FindChar(TCHAR InChar, int32& Index) const;
-	bool FindLastChar(TCHAR InChar, int32& Index) const;
 
 	bool StartsWith(const TCHAR* InPrefix, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const;
 	bool StartsWith(const FString& InPrefix, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const { return StartsWith(*InPrefix, SearchCase); }
 	bool EndsWith(const TCHAR* InSuffix, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const;
 	bool EndsWith(const FString& InSuffix, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const { return EndsWith(*InSuffix, SearchCase); }
-	bool RemoveFromStart(const TCHAR* InPrefix, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase);
-	bool RemoveFromEnd(const TCHAR* InSuffix, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase);
 
-	// Substrings; counts and positions are clamped to the string.
-	FString Left(int32 Count) const;
-	FString LeftChop(int32 Count) const;
-	FString Right(int32 Count) const;
-	FString RightChop(int32 Count) const;
+	// A substring; position and count are clamped to the string.
 	FString Mid(int32 Start, int32 Count = MAX_int32) const;
 
-	FString ToUpper() const;
-	FString ToLower() const;
-	void ToUpperInline();
-	void ToLowerInline();
-
-	// Without leading whitespace.
-	FString Trim() const;
-	// Without trailing whitespace.
-	FString TrimTrailing() const;
-	FString TrimStartAndEnd() const { return Trim().TrimTrailing(); }
-
-	FString Replace(const TCHAR* From, const TCHAR* To, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase) const;
 	int32 ReplaceInline(const TCHAR* From, const TCHAR* To, ESearchCase::Type SearchCase = ESearchCase::IgnoreCase);
-
-	// Splits at the first (or last) occurrence of InS; false when it does not occur.
-	bool Split(const FString& InS, FString* LeftS, FString* RightS,
-		ESearchCase::Type SearchCase = ESearchCase::IgnoreCase, ESearchDir::Type SearchDir = ESearchDir::FromStart) const;
 	int32 ParseIntoArray(TArray<FString>& OutArray, const TCHAR* Delimiter, bool bCullEmpty = true) const;
-	int32 ParseIntoArrayWS(TArray<FString>& OutArray) const;
-
-	bool IsNumeric() const { return FCString::IsNumeric(**this); }
-	bool ToBool() const { return FCString::ToBool(**this); }
 
 	// UTF-8, our own convenience for the standard library and the operating system.
 	std::string ToUtf8() const;
@@ -153,7 +116,6 @@ public:
 	static FString FromInt(int32 Num);
 	// Shortest text that reads back as the same float: "1.0", "0.5", "-2.25", "1e+20".
 	static FString SanitizeFloat(double InFloat);
-	static FString Chr(TCHAR Ch);
 	static FString ChrN(int32 NumCharacters, TCHAR Char);
 	static FString Join(const TArray<FString>& Parts, const TCHAR* Separator);
 

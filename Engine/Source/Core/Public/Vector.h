@@ -7,8 +7,6 @@
 #include "UnrealString.h"
 #include "Vector2D.h"
 
-struct FRotator;
-
 struct FVector
 {
 	float X;
@@ -122,9 +120,6 @@ struct FVector
 
 	static FORCEINLINE float Dist(const FVector& A, const FVector& B) { return (B - A).Size(); }
 	static FORCEINLINE float DistSquared(const FVector& A, const FVector& B) { return (B - A).SizeSquared(); }
-
-	// The rotator that turns the forward axis onto this direction (no roll).
-	FRotator Rotation() const;
 
 	FString ToString() const { return FString::Printf(TEXT("X=%3.3f Y=%3.3f Z=%3.3f"), X, Y, Z); }
 };

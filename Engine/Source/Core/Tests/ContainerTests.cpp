@@ -140,15 +140,6 @@ TEST(MapTest, ManyKeysStayFindable)
 	}
 }
 
-TEST(SetTest, KeepsUniqueElements)
-{
-	TSet<int32> Set = { 3, 1, 3, 2 };
-	EXPECT_EQ(Set.Num(), 3);
-	EXPECT_TRUE(Set.Contains(2));
-	EXPECT_EQ(Set.Remove(1), 1);
-	EXPECT_EQ(Set.Array(), (TArray<int32>{ 3, 2 }));
-}
-
 struct FTracked
 {
 	explicit FTracked(int32* InCounter) : Counter(InCounter) {}
@@ -156,24 +147,16 @@ struct FTracked
 	int32* Counter;
 };
 
-TEST(SharedPointerTest, DestroysWithTheLastReferenceAndWeakPointersSeeIt)
+TEST(SharedPointerTest, DestroysWithTheLastReference)
 {
 	int32 Destroyed = 0;
-	TWeakPtr<FTracked> Weak;
 	{
 		TSharedPtr<FTracked> First = MakeShareable(new FTracked(&Destroyed));
 		TSharedPtr<FTracked> Second = First;
-		Weak = First;
 		EXPECT_EQ(First.GetSharedReferenceCount(), 2);
 		First.Reset();
 		EXPECT_EQ(Destroyed, 0);
-		EXPECT_TRUE(Weak.Pin().IsValid());
+		EXPECT_TRUE(Second.IsValid());
 	}
 	EXPECT_EQ(Destroyed, 1);
-	EXPECT_FALSE(Weak.IsValid());
-	EXPECT_FALSE(Weak.Pin().IsValid());
-
-	TSharedRef<FTracked> Ref = MakeShared<FTracked>(&Destroyed);
-	TSharedPtr<FTracked> FromRef = Ref;
-	EXPECT_EQ(FromRef.Get(), &Ref.Get());
 }

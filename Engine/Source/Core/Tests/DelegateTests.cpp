@@ -6,7 +6,6 @@ namespace
 {
 	DECLARE_DELEGATE_RetVal_OneParam(int32, FScaleDelegate, int32);
 	DECLARE_DELEGATE_OneParam(FNotifyDelegate, const FString&);
-	DECLARE_MULTICAST_DELEGATE_OneParam(FOnKey, int32);
 
 	class FCounter
 	{
@@ -60,34 +59,4 @@ TEST(DelegateDeathTest, RawDelegateNeedsObjectAndMethod)
 	EXPECT_DEATH(FScaleDelegate::CreateRaw(&Counter, NoMethod), "InUserObject != nullptr && MethodPtr != nullptr");
 	FScaleDelegate Unbound;
 	EXPECT_DEATH(Unbound.Execute(1), "unbound delegate");
-}
-
-TEST(MulticastDelegateTest, BroadcastsInOrderAndHandlesRemovalDuringBroadcast)
-{
-	FOnKey OnKey;
-	TArray<FString> Calls;
-	FDelegateHandle Second;
-	OnKey.AddLambda([&](int32 Key) { Calls.Add(FString::Printf(TEXT("first %d"), Key)); OnKey.Remove(Second); });
-	Second = OnKey.AddLambda([&](int32 Key) { Calls.Add(FString::Printf(TEXT("second %d"), Key)); });
-	OnKey.AddLambda([&](int32 Key) { Calls.Add(FString::Printf(TEXT("third %d"), Key)); });
-	OnKey.Broadcast(1);
-	OnKey.Broadcast(2);
-	EXPECT_EQ(Calls, (TArray<FString>{ TEXT("first 1"), TEXT("third 1"), TEXT("first 2"), TEXT("third 2") }));
-	OnKey.Clear();
-	EXPECT_FALSE(OnKey.IsBound());
-}
-
-TEST(MulticastDelegateTest, BroadcastAllocatesNothing)
-{
-	FOnKey OnKey;
-	int32 Sum = 0;
-	OnKey.AddLambda([&Sum](int32 Key) { Sum += Key; });
-	OnKey.AddLambda([&Sum](int32 Key) { Sum += 2 * Key; });
-	const FMemoryStats Before = FMemory::GetStats();
-	for (int32 Key = 0; Key < 100; ++Key)
-	{
-		OnKey.Broadcast(Key);
-	}
-	EXPECT_EQ(FMemory::GetStats().Allocations, Before.Allocations);
-	EXPECT_EQ(Sum, 3 * 4950);
 }

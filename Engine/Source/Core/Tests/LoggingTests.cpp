@@ -53,7 +53,6 @@ TEST(LoggingTest, IsSuppressedFollowsTheCategoryVerbosity)
 	LogCoreTestQuiet.SetVerbosity(ELogVerbosity::VeryVerbose);
 	EXPECT_EQ(LogCoreTestQuiet.GetVerbosity(), ELogVerbosity::Log);
 	LogCoreTestQuiet.ResetToDefault();
-	EXPECT_EQ(FLogCategoryBase::FindCategory(TEXT("LogClass")), &LogClass);
 }
 
 namespace
@@ -85,7 +84,6 @@ TEST(LoggingTest, DevicesMayLogAndRemoveThemselvesWhileServing)
 	UE_LOG(LogTemp, Log, TEXT("outer"));
 	UE_LOG(LogTemp, Log, TEXT("after"));
 	EXPECT_EQ(Device.Received, 2);
-	EXPECT_FALSE(GLog->IsRedirectingTo(&Device));
 	EXPECT_EQ(Capture.GetFormattedLines(), (TArray<FString>{ TEXT("LogTemp: inner"), TEXT("LogTemp: outer"), TEXT("LogTemp: after") }));
 }
 

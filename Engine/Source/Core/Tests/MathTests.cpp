@@ -56,7 +56,8 @@ TEST(RotatorTest, EachAxisTurnsTheEngineWay)
 		{ FRotator(90.f, 0.f, 0.f), FVector(1.f, 0.f, 0.f), FVector(0.f, 0.f, 1.f) },
 		{ FRotator(0.f, 0.f, 90.f), FVector(0.f, 1.f, 0.f), FVector(0.f, 0.f, -1.f) },
 		{ FRotator(0.f, 0.f, 90.f), FVector(1.f, 0.f, 0.f), FVector(1.f, 0.f, 0.f) },
-		{ FRotator(30.f, 45.f, 0.f), FVector(1.f, 0.f, 0.f), FRotator(30.f, 45.f, 0.f).Vector() },
+		// Forward turned up 30 and right 45: (cos 30 cos 45, cos 30 sin 45, sin 30).
+		{ FRotator(30.f, 45.f, 0.f), FVector(1.f, 0.f, 0.f), FVector(0.6123724f, 0.6123724f, 0.5f) },
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -160,32 +161,17 @@ TEST(QuatTest, ProductAppliesTheRightOperandFirst)
 	const FVector V(1.f, 0.f, 0.f);
 	EXPECT_TRUE((Yaw * Pitch).RotateVector(V).Equals(Yaw.RotateVector(Pitch.RotateVector(V)), VectorTolerance));
 	EXPECT_TRUE((Yaw * Yaw.Inverse()).Equals(FQuat::Identity, 1e-6f));
-	EXPECT_TRUE(Yaw.UnrotateVector(Yaw.RotateVector(FVector(1.f, 2.f, 3.f))).Equals(FVector(1.f, 2.f, 3.f), VectorTolerance));
-	FQuat Scaled(0.f, 0.f, 0.f, 3.f);
-	Scaled.Normalize();
-	EXPECT_EQ(Scaled, FQuat::Identity);
-	FQuat Zero(0.f, 0.f, 0.f, 0.f);
-	Zero.Normalize();
-	EXPECT_EQ(Zero, FQuat::Identity);
 }
 
-TEST(MatrixTest, RotationMatrixAndQuaternionAgree)
+TEST(MatrixTest, BasisRowsWithTheOriginLast)
 {
-	const FRotator Cases[] = { FRotator(10.f, 20.f, 30.f), FRotator(-80.f, 170.f, 5.f), FRotator(0.f, 180.f, 180.f) };
-	for (const FRotator& Rotation : Cases)
-	{
-		const FQuat Q = Rotation.Quaternion();
-		const FRotationMatrix M(Rotation);
-		const FVector V(3.f, -1.f, 2.f);
-		EXPECT_TRUE(M.TransformVector(V).Equals(Q.RotateVector(V), VectorTolerance));
-		ExpectSameRotation(FQuat(M), Q);
-		EXPECT_TRUE((M * M.Inverse()).Equals(FMatrix::Identity, 1e-5f));
-	}
 	const FMatrix Basis(FVector(1.f, 2.f, 3.f), FVector(4.f, 5.f, 6.f), FVector(7.f, 8.f, 10.f), FVector(1.f, 1.f, 1.f));
 	EXPECT_EQ(Basis.M[1][2], 6.f);
+	EXPECT_EQ(Basis.M[2][3], 0.f);
+	EXPECT_EQ(Basis.M[3][0], 1.f);
 	EXPECT_EQ(Basis.M[3][3], 1.f);
-	EXPECT_EQ(Basis.GetOrigin(), FVector(1.f, 1.f, 1.f));
-	EXPECT_TRUE(Basis.TransformPosition(FVector(1.f, 0.f, 0.f)).Equals(FVector(2.f, 3.f, 4.f)));
+	EXPECT_EQ(Basis, FMatrix(FVector4(1.f, 2.f, 3.f, 0.f), FVector4(4.f, 5.f, 6.f, 0.f), FVector4(7.f, 8.f, 10.f, 0.f), FVector4(1.f, 1.f, 1.f, 1.f)));
+	EXPECT_NE(Basis, FMatrix());
 }
 
 TEST(MathTest, ScalarsAndVectors)
@@ -203,8 +189,4 @@ TEST(MathTest, ScalarsAndVectors)
 	EXPECT_EQ(FRotator::ClampAxis(-90.f), 270.f);
 	EXPECT_EQ(FColor::Yellow, FColor(255, 255, 0, 255));
 	EXPECT_EQ(FGuid(1, 2, 0, 0xabcdef).ToString(), TEXT("00000001000000020000000000ABCDEF"));
-	FGuid Parsed;
-	EXPECT_TRUE(FGuid::Parse(TEXT("00000001000000020000000000ABCDEF"), Parsed));
-	EXPECT_EQ(Parsed, FGuid(1, 2, 0, 0xabcdef));
-	EXPECT_FALSE(FGuid::Parse(TEXT("xyz"), Parsed));
 }

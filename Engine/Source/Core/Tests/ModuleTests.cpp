@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <new>
+#include <type_traits>
 
 namespace
 {
@@ -88,16 +89,24 @@ TEST_F(ModuleManagerTest, LoadCreatesAndStartsAtOnceAndOnlyOnce)
 	EXPECT_EQ(Events().Num(), 2);
 }
 
+TEST_F(ModuleManagerTest, RegistrantsHaveNoDestructorToRunAtExit)
+{
+	EXPECT_TRUE(std::is_trivially_destructible_v<decltype(ModuleRegistrantCoreTestOne)>);
+	EXPECT_TRUE(std::is_trivially_destructible_v<decltype(ModuleRegistrantCoreTestManual)>);
+}
+
 TEST_F(ModuleManagerTest, RefusesAModuleWhoseCreationGivesNothing)
 {
 	// One creation callback on the engine allocator, one the registrant's (on operator new).
 	for (const TCHAR* Name : { TEXT("CoreTestAllocated"), TEXT("CoreTestTwo") })
 	{
 		FLogCapture Capture;
+		const int32 EventsBefore = Events().Num();
 		FMemory::SetFailAllocationsForTesting(1);
 		IModuleInterface* Module = FModuleManager::Get().LoadModule(Name);
 		FMemory::SetFailAllocationsForTesting(0);
 		EXPECT_EQ(Module, nullptr);
+		EXPECT_EQ(Events().Num(), EventsBefore) << "no module object was constructed";
 		EXPECT_FALSE(FModuleManager::Get().IsModuleLoaded(Name));
 		EXPECT_EQ(Capture.GetFormattedLines(), (TArray<FString>{ FString::Printf(
 			TEXT("LogModuleManager: Warning: ModuleManager: Unable to load module '%s' because InitializeModule function failed (returned NULL pointer.)"), Name) }));

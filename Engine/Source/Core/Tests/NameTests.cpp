@@ -113,3 +113,60 @@ TEST(NameTest, NewNamesNeverMeetTheAllocatorFailureSwitch)
 	const FString Long = FString::ChrN(5000, TEXT('n'));
 	EXPECT_EQ(FName(*Long).ToString(), Long);
 }
+
+TEST(NameTest, ATrailingNumberIsSplitFromTheBaseAndAddsNoEntry)
+{
+	const FName Base(TEXT("CoreTestCounted"));
+	const int32 Before = FName::GetNameTableNum();
+	for (int32 N = 0; N < 1000; ++N)
+	{
+		const FName Numbered(*FString::Printf(TEXT("CoreTestCounted_%d"), N));
+		ASSERT_EQ(Numbered.GetComparisonIndex(), Base.GetComparisonIndex());
+		ASSERT_EQ(Numbered.GetNumber(), NAME_EXTERNAL_TO_INTERNAL(N));
+		ASSERT_EQ(Numbered, FName(Base, NAME_EXTERNAL_TO_INTERNAL(N)));
+	}
+	EXPECT_EQ(FName::GetNameTableNum(), Before);
+	EXPECT_EQ(FName(Base, NAME_EXTERNAL_TO_INTERNAL(42)).ToString(), TEXT("CoreTestCounted_42"));
+	EXPECT_EQ(FName(TEXT("coretestcounted_7")), FName(TEXT("CORETESTCOUNTED_7")));
+	EXPECT_NE(FName(TEXT("CoreTestCounted_7")), FName(TEXT("CoreTestCounted_8")));
+	EXPECT_NE(FName(TEXT("CoreTestCounted_0")), Base);
+	EXPECT_NE(GetTypeHash(FName(TEXT("CoreTestCounted_1"))), GetTypeHash(FName(TEXT("CoreTestCounted_2"))));
+	EXPECT_TRUE(FName(TEXT("CoreTestCounted_3")) == TEXT("coretestcounted_3"));
+	EXPECT_EQ(FName(TEXT("CoreTestCounted_5"), FNAME_Find), FName(Base, NAME_EXTERNAL_TO_INTERNAL(5)));
+	EXPECT_TRUE(FName(TEXT("CoreTestNeverCounted_5"), FNAME_Find).IsNone());
+}
+
+// Text whose ending is not the engine's number keeps it as part of the base, and reads back as given.
+constexpr const TCHAR* UnsplitNameCases[] =
+{
+	TEXT("CoreTestLead_01"), TEXT("CoreTestTrail_"), TEXT("_5"), TEXT("CoreTestGlued5"),
+	TEXT("CoreTestHuge_2147483647"), TEXT("CoreTestHuger_99999999999"), TEXT("None_3"),
+};
+
+TEST(NameTest, TextWithoutTheEngineNumberKeepsItsDigitsInTheBase)
+{
+	for (const TCHAR* Text : UnsplitNameCases)
+	{
+		const FName Name(Text);
+		EXPECT_EQ(Name.GetNumber(), NAME_NO_NUMBER_INTERNAL) << TCHAR_TO_UTF8(Text);
+		EXPECT_EQ(Name.ToString(), FString(Text));
+		EXPECT_FALSE(Name.IsNone());
+	}
+	EXPECT_EQ(FName(TEXT("CoreTestLone_0")).GetNumber(), NAME_EXTERNAL_TO_INTERNAL(0));
+	EXPECT_EQ(FName(TEXT("CoreTestMax_2147483646")).GetNumber(), MAX_int32);
+}
+
+TEST(NameTest, TheTableFindsNamesAmongManyEntries)
+{
+	// Far more entries than the hash starts with: every one is still found as itself.
+	constexpr int32 NumNames = 40000;
+	for (int32 N = 0; N < NumNames; ++N)
+	{
+		FName(*FString::Printf(TEXT("CoreTestMany%dx"), N));
+	}
+	for (int32 N = 0; N < NumNames; N += 97)
+	{
+		const FString Text = FString::Printf(TEXT("CoreTestMany%dx"), N);
+		ASSERT_EQ(FName(*Text, FNAME_Find).ToString(), Text);
+	}
+}

@@ -53,15 +53,17 @@ public:
 	std::vector<const FObjectInitializer*> Initializers;
 
 private:
+	// A name as a hash key: its base's index and its number, so that "Hand_0" and "Hand_1" are apart.
+	static uint64 NameKey(FName Name) { return ((uint64)(uint32)Name.GetNumber() << 32) | (uint32)Name.GetComparisonIndex(); }
 	struct FOuterKey
 	{
-		int32 NameIndex;
+		uint64 Name;
 		const UObject* Outer;
-		bool operator==(const FOuterKey& Other) const { return NameIndex == Other.NameIndex && Outer == Other.Outer; }
+		bool operator==(const FOuterKey& Other) const { return Name == Other.Name && Outer == Other.Outer; }
 	};
 	struct FOuterKeyHash
 	{
-		SIZE_T operator()(const FOuterKey& Key) const { return std::hash<const void*>()(Key.Outer) * 31u + (SIZE_T)Key.NameIndex; }
+		SIZE_T operator()(const FOuterKey& Key) const { return std::hash<const void*>()(Key.Outer) * 31u + std::hash<uint64>()(Key.Name); }
 	};
 
 	void RemoveEntries(UObjectBase* Object, int32 Index, FName Name, const UObject* Outer);
@@ -71,7 +73,7 @@ private:
 	std::vector<int32> FreeIndices;
 	std::unordered_set<const UObjectBase*> Live;
 	std::unordered_multimap<FOuterKey, UObjectBase*, FOuterKeyHash> ByOuter;
-	std::unordered_multimap<int32, UObjectBase*> ByName;
+	std::unordered_multimap<uint64, UObjectBase*> ByName;
 	std::unordered_map<const UObjectBase*, FString> Spellings;
 };
 

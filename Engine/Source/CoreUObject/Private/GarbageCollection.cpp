@@ -1,7 +1,13 @@
 #include "CoreUObjectPrivate.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace
 {
+	// The holders in the order they were made. While the collector runs, a holder that goes away
+	// only empties its slot (the collector may be walking the list), and the collection's end
+	// drops the empty slots: a holder gone is never called again, in this collection or a later.
 	std::vector<FGCObject*>& GetGCObjects()
 	{
 		static std::vector<FGCObject*>* Objects = new std::vector<FGCObject*>();
@@ -9,6 +15,17 @@ namespace
 	}
 
 	bool GIsGarbageCollecting = false;
+
+	// Outers above the object, for freeing inner objects before the objects they live in.
+	int32 GetOuterDepth(const UObject* Object)
+	{
+		int32 Depth = 0;
+		for (const UObject* Outer = Object->GetOuter(); Outer; Outer = Outer->GetOuter())
+		{
+			++Depth;
+		}
+		return Depth;
+	}
 
 	// Marks what it is given and queues it for a visit; clears references to objects that are
 	// (or are inside) pending kill.
@@ -109,15 +126,17 @@ FGCObject::~FGCObject()
 	{
 		if (Objects[Index] == this)
 		{
-			Objects.erase(Objects.begin() + (SSIZE_T)Index);
+			if (GIsGarbageCollecting)
+			{
+				Objects[Index] = nullptr;
+			}
+			else
+			{
+				Objects.erase(Objects.begin() + (SSIZE_T)Index);
+			}
 			break;
 		}
 	}
-}
-
-bool IsGarbageCollecting()
-{
-	return GIsGarbageCollecting;
 }
 
 void DestroyObject(UObject* Object)
@@ -167,11 +186,14 @@ void CollectGarbage(EObjectFlags KeepFlags, bool)
 			Collector.Mark(Object);
 		}
 	}
-	// Copy again: a holder may go away while others report.
-	const std::vector<FGCObject*> Holders = GetGCObjects();
-	for (FGCObject* Holder : Holders)
+	// By index and read again each step: a holder may make or destroy holders while it reports.
+	std::vector<FGCObject*>& Holders = GetGCObjects();
+	for (SIZE_T Index = 0; Index < Holders.size(); ++Index)
 	{
-		Holder->AddReferencedObjects(Collector);
+		if (FGCObject* Holder = Holders[Index])
+		{
+			Holder->AddReferencedObjects(Collector);
+		}
 	}
 	Collector.Drain();
 
@@ -194,10 +216,21 @@ void CollectGarbage(EObjectFlags KeepFlags, bool)
 	{
 		Object->FinishDestroy();
 	}
-	// Inner objects were usually made after their outers: free newest first.
+	// An inner keeps its outer, so the inners of an unreachable object are unreachable too (but a
+	// rooted object inside a pending-kill one, which stays while its outer goes). Freeing the
+	// deepest first destroys every inner while its outer is still there; array slots are reused,
+	// so the array's order does not tell inners from outers. Among equals the later slot goes first.
+	std::vector<std::pair<int32, UObject*>> ByDepth;
+	ByDepth.reserve(Unreachable.size());
 	for (auto It = Unreachable.rbegin(); It != Unreachable.rend(); ++It)
 	{
-		DestroyObject(*It);
+		ByDepth.emplace_back(GetOuterDepth(*It), *It);
+	}
+	std::stable_sort(ByDepth.begin(), ByDepth.end(), [](const auto& A, const auto& B) { return A.first > B.first; });
+	for (const auto& Entry : ByDepth)
+	{
+		DestroyObject(Entry.second);
 	}
 	GIsGarbageCollecting = false;
+	Holders.erase(std::remove(Holders.begin(), Holders.end(), nullptr), Holders.end());
 }

@@ -73,18 +73,6 @@ bool UObject::IsIn(const UObject* SomeOuter) const
 	return SomeOuter == nullptr;
 }
 
-UObject* UObject::GetTypedOuter(UClass* Target) const
-{
-	for (UObject* It = GetOuter(); It; It = It->GetOuter())
-	{
-		if (It->IsA(Target))
-		{
-			return It;
-		}
-	}
-	return nullptr;
-}
-
 UWorld* UObject::GetWorld() const
 {
 	// Class default objects belong to no world.

@@ -1,7 +1,5 @@
 #include "CoreUObjectPrivate.h"
 
-#include <cwchar>
-
 // ---------------------------------------------------------------------------------------------
 // UProperty
 
@@ -73,66 +71,12 @@ TProp* UProperty::DuplicateAs(UStruct* NewOuter, Args... ConstructorArgs) const
 	return Copy;
 }
 
-namespace
-{
-	const TCHAR* SkipWhitespace(const TCHAR* Buffer)
-	{
-		while (*Buffer && FChar::IsWhitespace(*Buffer))
-		{
-			++Buffer;
-		}
-		return Buffer;
-	}
-
-	// A token: a quoted string, or text up to whitespace, ',' or ')'.
-	const TCHAR* ReadToken(const TCHAR* Buffer, FString& Out)
-	{
-		Buffer = SkipWhitespace(Buffer);
-		Out = FString();
-		if (*Buffer == TEXT('"'))
-		{
-			++Buffer;
-			while (*Buffer && *Buffer != TEXT('"'))
-			{
-				if (*Buffer == TEXT('\\') && Buffer[1])
-				{
-					++Buffer;
-				}
-				Out.AppendChar(*Buffer++);
-			}
-			if (*Buffer != TEXT('"'))
-			{
-				return nullptr;
-			}
-			return Buffer + 1;
-		}
-		while (*Buffer && !FChar::IsWhitespace(*Buffer) && *Buffer != TEXT(',') && *Buffer != TEXT(')'))
-		{
-			Out.AppendChar(*Buffer++);
-		}
-		return Buffer;
-	}
-}
-
 // ---------------------------------------------------------------------------------------------
 // Numbers, bools, names and strings
 
 void UIntProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue) const
 {
 	ValueStr += FString::Printf(TEXT("%d"), GetPropertyValue(PropertyValue));
-}
-
-const TCHAR* UIntProperty::ImportText(const TCHAR* Buffer, void* Data) const
-{
-	Buffer = SkipWhitespace(Buffer);
-	TCHAR* End = nullptr;
-	const long long Value = std::wcstoll(Buffer, &End, 10);
-	if (End == Buffer || Value < MIN_int32 || Value > MAX_int32)
-	{
-		return nullptr;
-	}
-	SetPropertyValue(Data, (int32)Value);
-	return End;
 }
 
 UProperty* UIntProperty::DuplicateTo(UStruct* NewOuter) const
@@ -143,24 +87,6 @@ UProperty* UIntProperty::DuplicateTo(UStruct* NewOuter) const
 void UFloatProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue) const
 {
 	ValueStr += FString::SanitizeFloat(GetPropertyValue(PropertyValue));
-}
-
-const TCHAR* UFloatProperty::ImportText(const TCHAR* Buffer, void* Data) const
-{
-	Buffer = SkipWhitespace(Buffer);
-	TCHAR* End = nullptr;
-	const float Value = std::wcstof(Buffer, &End);
-	if (End == Buffer)
-	{
-		return nullptr;
-	}
-	// Accept the "f" suffix of C++ literals.
-	if (*End == TEXT('f') || *End == TEXT('F'))
-	{
-		++End;
-	}
-	SetPropertyValue(Data, Value);
-	return End;
 }
 
 UProperty* UFloatProperty::DuplicateTo(UStruct* NewOuter) const
@@ -177,31 +103,6 @@ void UByteProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue)
 		return;
 	}
 	ValueStr += FString::Printf(TEXT("%d"), (int32)Value);
-}
-
-const TCHAR* UByteProperty::ImportText(const TCHAR* Buffer, void* Data) const
-{
-	Buffer = SkipWhitespace(Buffer);
-	if (Enum && !FChar::IsDigit(*Buffer))
-	{
-		FString Token;
-		const TCHAR* End = ReadToken(Buffer, Token);
-		const int32 Index = End ? Enum->FindEnumIndex(FName(*Token, FNAME_Find)) : INDEX_NONE;
-		if (Index == INDEX_NONE || Index > MAX_uint8)
-		{
-			return nullptr;
-		}
-		SetPropertyValue(Data, (uint8)Index);
-		return End;
-	}
-	TCHAR* End = nullptr;
-	const long long Value = std::wcstoll(Buffer, &End, 10);
-	if (End == Buffer || Value < 0 || Value > MAX_uint8)
-	{
-		return nullptr;
-	}
-	SetPropertyValue(Data, (uint8)Value);
-	return End;
 }
 
 FString UByteProperty::GetCPPType() const
@@ -225,17 +126,6 @@ void UStrProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue) 
 	ValueStr += GetPropertyValue(PropertyValue);
 }
 
-const TCHAR* UStrProperty::ImportText(const TCHAR* Buffer, void* Data) const
-{
-	FString Token;
-	const TCHAR* End = ReadToken(Buffer, Token);
-	if (End)
-	{
-		SetPropertyValue(Data, Token);
-	}
-	return End;
-}
-
 UProperty* UStrProperty::DuplicateTo(UStruct* NewOuter) const
 {
 	return DuplicateAs<UStrProperty>(NewOuter);
@@ -244,17 +134,6 @@ UProperty* UStrProperty::DuplicateTo(UStruct* NewOuter) const
 void UNameProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue) const
 {
 	ValueStr += GetPropertyValue(PropertyValue).ToString();
-}
-
-const TCHAR* UNameProperty::ImportText(const TCHAR* Buffer, void* Data) const
-{
-	FString Token;
-	const TCHAR* End = ReadToken(Buffer, Token);
-	if (End)
-	{
-		SetPropertyValue(Data, FName(*Token));
-	}
-	return End;
 }
 
 UProperty* UNameProperty::DuplicateTo(UStruct* NewOuter) const
@@ -343,29 +222,6 @@ void UBoolProperty::ExportTextItem(FString& ValueStr, const void* PropertyValue)
 	ValueStr += GetPropertyValue(PropertyValue) ? TEXT("True") : TEXT("False");
 }
 
-const TCHAR* UBoolProperty::ImportText(const TCHAR* Buffer, void* Data) const
-{
-	FString Token;
-	const TCHAR* End = ReadToken(Buffer, Token);
-	if (!End)
-	{
-		return nullptr;
-	}
-	if (Token.Equals(TEXT("true"), ESearchCase::IgnoreCase) || Token == TEXT("1"))
-	{
-		SetPropertyValue(Data, true);
-	}
-	else if (Token.Equals(TEXT("false"), ESearchCase::IgnoreCase) || Token == TEXT("0"))
-	{
-		SetPropertyValue(Data, false);
-	}
-	else
-	{
-		return nullptr;
-	}
-	return End;
-}
-
 UProperty* UBoolProperty::DuplicateTo(UStruct* NewOuter) const
 {
 	UBoolProperty* Copy = new (NewOuter, GetFName(), RF_ReflectionObject)
@@ -382,28 +238,6 @@ void UObjectPropertyBase::ExportTextItem(FString& ValueStr, const void* Property
 {
 	UObject* Value = GetObjectPropertyValue(PropertyValue);
 	ValueStr += Value ? Value->GetPathName() : FString(TEXT("None"));
-}
-
-const TCHAR* UObjectPropertyBase::ImportText(const TCHAR* Buffer, void* Data) const
-{
-	FString Token;
-	const TCHAR* End = ReadToken(Buffer, Token);
-	if (!End || Token.IsEmpty())
-	{
-		return nullptr;
-	}
-	if (Token.Equals(TEXT("None"), ESearchCase::IgnoreCase))
-	{
-		SetObjectPropertyValue(Data, nullptr);
-		return End;
-	}
-	UObject* Found = StaticFindObject(PropertyClass, ANY_PACKAGE, *Token);
-	if (!Found)
-	{
-		return nullptr;
-	}
-	SetObjectPropertyValue(Data, Found);
-	return End;
 }
 
 FString UObjectPropertyBase::GetCPPType() const
@@ -487,61 +321,6 @@ void UStructProperty::ExportTextItem(FString& ValueStr, const void* PropertyValu
 		}
 	}
 	ValueStr += TEXT(")");
-}
-
-const TCHAR* UStructProperty::ImportText(const TCHAR* Buffer, void* Data) const
-{
-	// "(Name=Value,Name[Index]=Value,...)": members not named keep their value.
-	Buffer = SkipWhitespace(Buffer);
-	if (*Buffer != TEXT('('))
-	{
-		return nullptr;
-	}
-	++Buffer;
-	for (;;)
-	{
-		Buffer = SkipWhitespace(Buffer);
-		if (*Buffer == TEXT(')'))
-		{
-			return Buffer + 1;
-		}
-		FString MemberName;
-		while (*Buffer && (FChar::IsAlnum(*Buffer) || *Buffer == TEXT('_')))
-		{
-			MemberName.AppendChar(*Buffer++);
-		}
-		int32 ArrayIndex = 0;
-		if (*Buffer == TEXT('['))
-		{
-			TCHAR* End = nullptr;
-			ArrayIndex = (int32)std::wcstol(Buffer + 1, &End, 10);
-			if (!End || *End != TEXT(']'))
-			{
-				return nullptr;
-			}
-			Buffer = End + 1;
-		}
-		Buffer = SkipWhitespace(Buffer);
-		UProperty* Inner = Struct->FindPropertyByName(FName(*MemberName, FNAME_Find));
-		if (!Inner || *Buffer != TEXT('=') || ArrayIndex < 0 || ArrayIndex >= Inner->ArrayDim)
-		{
-			return nullptr;
-		}
-		Buffer = Inner->ImportText(Buffer + 1, Inner->ContainerPtrToValuePtr<void>(Data, ArrayIndex));
-		if (!Buffer)
-		{
-			return nullptr;
-		}
-		Buffer = SkipWhitespace(Buffer);
-		if (*Buffer == TEXT(','))
-		{
-			++Buffer;
-		}
-		else if (*Buffer != TEXT(')'))
-		{
-			return nullptr;
-		}
-	}
 }
 
 FString UStructProperty::GetCPPType() const

@@ -56,6 +56,21 @@ void FFrame::Finish()
 // ---------------------------------------------------------------------------------------------
 // Script calls
 
+DEFINE_LOG_CATEGORY_STATIC(LogScriptCore, Log, All);
+
+namespace
+{
+	// Script that raises its own event would recurse until the stack overflows: as the engine does,
+	// a chain this deep stops with one error, every call in it returns, and the program goes on.
+	int32 GScriptCallDepth = 0;
+	bool GScriptCallChainStopped = false;
+}
+
+bool IsScriptCallChainStopped()
+{
+	return GScriptCallChainStopped;
+}
+
 void UObject::ProcessEvent(UFunction* Function, void* Parms)
 {
 	check(Function);
@@ -65,7 +80,23 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
 		TEXT("%s cannot run %s: the function belongs to %s"), *GetFullName(), *Function->GetName(), *OwnerClass->GetName());
 	if (Function->HasContentHandler())
 	{
+		if (GScriptCallChainStopped)
+		{
+			return;
+		}
+		if (GScriptCallDepth >= MaxScriptCallDepth)
+		{
+			UE_LOG(LogScriptCore, Error, TEXT("Infinite script recursion (%d calls) detected in %s.%s: the call chain stops"), MaxScriptCallDepth,
+				*GetClass()->GetName(), *Function->GetName());
+			GScriptCallChainStopped = true;
+			return;
+		}
+		++GScriptCallDepth;
 		Function->RunContentHandler(this, Parms);
+		if (--GScriptCallDepth == 0)
+		{
+			GScriptCallChainStopped = false;
+		}
 		return;
 	}
 	if (Function->HasAnyFunctionFlags(FUNC_Native))
@@ -75,58 +106,6 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
 		Function->Invoke(this, Stack, ReturnValueAddress);
 	}
 	// An event that nothing implements has no body to run.
-}
-
-bool UObject::CallFunctionByNameWithArguments(const TCHAR* Cmd, FOutputDevice& Ar, UObject*, bool bForceCallWithNonExec)
-{
-	if (!Cmd)
-	{
-		return false;
-	}
-	while (FChar::IsWhitespace(*Cmd))
-	{
-		++Cmd;
-	}
-	FString FunctionName;
-	while (*Cmd && !FChar::IsWhitespace(*Cmd))
-	{
-		FunctionName.AppendChar(*Cmd++);
-	}
-	UFunction* Function = FunctionName.IsEmpty() ? nullptr : FindFunction(FName(*FunctionName, FNAME_Find));
-	if (!Function)
-	{
-		return false;
-	}
-	if (!Function->HasAnyFunctionFlags(FUNC_Exec) && !bForceCallWithNonExec)
-	{
-		return false;
-	}
-	FStructOnScope Parms(Function);
-	for (TFieldIterator<UProperty> It(Function); It; ++It)
-	{
-		if (It->HasAnyPropertyFlags(CPF_ReturnParm) || !It->HasAnyPropertyFlags(CPF_Parm))
-		{
-			continue;
-		}
-		while (FChar::IsWhitespace(*Cmd))
-		{
-			++Cmd;
-		}
-		if (!*Cmd)
-		{
-			// Missing trailing arguments keep their zero values, as the engine does.
-			break;
-		}
-		const TCHAR* Rest = It->ImportText(Cmd, It->ContainerPtrToValuePtr<void>(Parms.GetStructMemory()));
-		if (!Rest)
-		{
-			Ar.Logf(TEXT("%s: bad value for parameter %s: %s"), *FunctionName, *It->GetName(), Cmd);
-			return false;
-		}
-		Cmd = Rest;
-	}
-	ProcessEvent(Function, Parms.GetStructMemory());
-	return true;
 }
 
 FEventNameRegistrar::FEventNameRegistrar(std::initializer_list<FEventNameEntry> Entries)
@@ -232,27 +211,6 @@ bool FScriptCall::CheckObjectValue(const UProperty* Property, const UObject* Val
 	{
 		Error = FString::Printf(TEXT("parameter %s of %s takes a %s, not %s"), *Property->GetName(), *Function->GetName(),
 			*PropertyClass->GetName(), *Value->GetFullName());
-		return false;
-	}
-	return true;
-}
-
-bool FScriptCall::SetFromText(FName ParamName, const TCHAR* Text)
-{
-	UProperty* Property = FindParameter(ParamName);
-	if (!Property)
-	{
-		Error = Function ? FString::Printf(TEXT("%s has no parameter %s"), *Function->GetName(), *ParamName.ToString()) : Error;
-		return false;
-	}
-	const TCHAR* Rest = Property->ImportText(Text, Property->ContainerPtrToValuePtr<void>(GetParms()));
-	while (Rest && FChar::IsWhitespace(*Rest))
-	{
-		++Rest;
-	}
-	if (!Rest || *Rest)
-	{
-		Error = FString::Printf(TEXT("'%s' is not a value of parameter %s (%s)"), Text, *ParamName.ToString(), *Property->GetCPPType());
 		return false;
 	}
 	return true;

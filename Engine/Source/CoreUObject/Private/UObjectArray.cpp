@@ -27,8 +27,8 @@ int32 FUObjectArray::Register(UObjectBase* Object, UClass* Class, UObject* Outer
 		Objects.push_back(Object);
 	}
 	Live.insert(Object);
-	ByOuter.emplace(FOuterKey{ Name.GetComparisonIndex(), Outer }, Object);
-	ByName.emplace(Name.GetComparisonIndex(), Object);
+	ByOuter.emplace(FOuterKey{ NameKey(Name), Outer }, Object);
+	ByName.emplace(NameKey(Name), Object);
 	return Index;
 }
 
@@ -57,7 +57,7 @@ void FUObjectArray::RemoveEntries(UObjectBase* Object, int32 Index, FName Name, 
 	FreeIndices.push_back(Index);
 	Live.erase(Object);
 	Spellings.erase(Object);
-	for (auto Range = ByOuter.equal_range(FOuterKey{ Name.GetComparisonIndex(), Outer }); Range.first != Range.second; ++Range.first)
+	for (auto Range = ByOuter.equal_range(FOuterKey{ NameKey(Name), Outer }); Range.first != Range.second; ++Range.first)
 	{
 		if (Range.first->second == Object)
 		{
@@ -65,7 +65,7 @@ void FUObjectArray::RemoveEntries(UObjectBase* Object, int32 Index, FName Name, 
 			break;
 		}
 	}
-	for (auto Range = ByName.equal_range(Name.GetComparisonIndex()); Range.first != Range.second; ++Range.first)
+	for (auto Range = ByName.equal_range(NameKey(Name)); Range.first != Range.second; ++Range.first)
 	{
 		if (Range.first->second == Object)
 		{
@@ -91,7 +91,7 @@ bool FUObjectArray::Matches(const UObjectBase* Object, UClass* Class, bool bExac
 
 UObjectBase* FUObjectArray::FindInOuter(FName Name, const UObject* Outer, UClass* Class, bool bExactClass, EObjectFlags ExclusiveFlags) const
 {
-	for (auto Range = ByOuter.equal_range(FOuterKey{ Name.GetComparisonIndex(), Outer }); Range.first != Range.second; ++Range.first)
+	for (auto Range = ByOuter.equal_range(FOuterKey{ NameKey(Name), Outer }); Range.first != Range.second; ++Range.first)
 	{
 		if (Matches(Range.first->second, Class, bExactClass, ExclusiveFlags))
 		{
@@ -105,7 +105,7 @@ UObjectBase* FUObjectArray::FindAnywhere(FName Name, UClass* Class, bool bExactC
 {
 	// The first registered wins, so that a look-up does not depend on hash order.
 	UObjectBase* Best = nullptr;
-	for (auto Range = ByName.equal_range(Name.GetComparisonIndex()); Range.first != Range.second; ++Range.first)
+	for (auto Range = ByName.equal_range(NameKey(Name)); Range.first != Range.second; ++Range.first)
 	{
 		UObjectBase* Candidate = Range.first->second;
 		if (Matches(Candidate, Class, bExactClass, ExclusiveFlags) && (!Best || Candidate->GetUniqueID() < Best->GetUniqueID()))
@@ -185,10 +185,18 @@ void PreserveNameSpelling(UObjectBase* Object, const TCHAR* Spelling)
 FName MakeUniqueObjectName(UObject* Parent, UClass* Class, FName BaseName)
 {
 	check(Class);
-	const FString Base = BaseName.IsNone() ? Class->GetName() : BaseName.ToString();
+	// The counter goes into the name's number: a million objects made this way add no name entry.
+	const FName Base = BaseName.IsNone() ? Class->GetFName() : BaseName;
 	for (;;)
 	{
-		const FName TestName(FString::Printf(TEXT("%s_%d"), *Base, Class->ClassUnique++));
+		const int32 Counter = Class->ClassUnique++;
+		// Past int32, the counter starts again: names still in use are skipped below.
+		if (Class->ClassUnique >= MAX_int32 - 1)
+		{
+			Class->ClassUnique = 0;
+		}
+		const FName TestName = Base.GetNumber() == NAME_NO_NUMBER_INTERNAL ? FName(Base, NAME_EXTERNAL_TO_INTERNAL(Counter))
+			: FName(*FString::Printf(TEXT("%s_%d"), *Base.ToString(), Counter));
 		if (!StaticFindObjectFast(nullptr, Parent, TestName))
 		{
 			return TestName;
@@ -215,6 +223,7 @@ UObject* StaticAllocateObject(UClass* InClass, UObject* InOuter, FName InName, E
 	UObjectBase* Memory = GUObjectAllocator.AllocateUObject(Size, InClass->GetMinAlignment(), false);
 	if (!Memory)
 	{
+		UE_LOG(LogUObjectGlobals, Error, TEXT("Cannot create an object of class %s: out of memory"), *InClass->GetName());
 		return nullptr;
 	}
 	FUObjectArray& Array = FUObjectArray::Get();
@@ -257,7 +266,6 @@ UObject* StaticConstructObject(UClass* InClass, UObject* InOuter, FName InName, 
 	UObject* Object = StaticAllocateObject(InClass, InOuter, InName, InFlags);
 	if (!Object)
 	{
-		UE_LOG(LogUObjectGlobals, Error, TEXT("Cannot create an object of class %s: out of memory"), *InClass->GetName());
 		return nullptr;
 	}
 	FUObjectArray& Array = FUObjectArray::Get();
@@ -315,11 +323,6 @@ UObjectBase::~UObjectBase()
 bool UObjectBase::IsValidLowLevel() const
 {
 	return FUObjectArray::Get().IsLive(this) && ClassPrivate != nullptr;
-}
-
-bool UObjectBase::IsValidLowLevelFast(bool) const
-{
-	return IsValidLowLevel();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -383,33 +386,6 @@ UObject* StaticFindObject(UClass* Class, UObject* InOuter, const TCHAR* Name, bo
 	return nullptr;
 }
 
-void GetObjectsWithOuter(const UObject* Outer, TArray<UObject*>& Results, bool bIncludeNestedObjects)
-{
-	for (UObjectBase* Object : FUObjectArray::Get().GetObjects())
-	{
-		if (!Object || !Object->GetClass())
-		{
-			continue;
-		}
-		UObject* AsObject = (UObject*)Object;
-		if (bIncludeNestedObjects ? (AsObject != Outer && AsObject->IsIn(Outer)) : AsObject->GetOuter() == Outer)
-		{
-			Results.Add(AsObject);
-		}
-	}
-}
-
-void GetObjectsOfClass(UClass* ClassToLookFor, TArray<UObject*>& Results, bool bIncludeDerivedClasses)
-{
-	for (UObjectBase* Object : FUObjectArray::Get().GetObjects())
-	{
-		if (Object && Object->GetClass() && (bIncludeDerivedClasses ? Object->GetClass()->IsChildOf(ClassToLookFor) : Object->GetClass() == ClassToLookFor))
-		{
-			Results.Add((UObject*)Object);
-		}
-	}
-}
-
 int32 GetNumLiveObjects()
 {
 	return FUObjectArray::Get().GetNumLive();
@@ -418,7 +394,13 @@ int32 GetNumLiveObjects()
 FObjectIterator::FObjectIterator(UClass* InClass, bool)
 	: Index(0)
 {
-	GetObjectsOfClass(InClass, Objects, true);
+	for (UObjectBase* Object : FUObjectArray::Get().GetObjects())
+	{
+		if (Object && Object->GetClass() && Object->GetClass()->IsChildOf(InClass))
+		{
+			Objects.Add((UObject*)Object);
+		}
+	}
 }
 
 // ---------------------------------------------------------------------------------------------

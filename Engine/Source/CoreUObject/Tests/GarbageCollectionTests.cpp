@@ -12,18 +12,26 @@ namespace
 		virtual void AddReferencedObjects(FReferenceCollector& Collector) override { Collector.AddReferencedObject(Held); }
 	};
 
-	// Whether the pointer is a live object, without touching what it points to.
-	bool IsLive(const void* Pointer)
+	// Counts its reports; a holder called after it is gone shows here (and to AddressSanitizer).
+	class FCountingHolder : public FGCObject
 	{
-		for (FObjectIterator It; It; ++It)
+	public:
+		explicit FCountingHolder(int32* InCalls) : Calls(InCalls) {}
+		virtual void AddReferencedObjects(FReferenceCollector&) override { ++*Calls; }
+		int32* Calls;
+	};
+
+	// Destroys another holder while it reports.
+	class FDeletingHolder : public FGCObject
+	{
+	public:
+		FGCObject* ToDelete = nullptr;
+		virtual void AddReferencedObjects(FReferenceCollector&) override
 		{
-			if ((const void*)*It == Pointer)
-			{
-				return true;
-			}
+			delete ToDelete;
+			ToDelete = nullptr;
 		}
-		return false;
-	}
+	};
 
 	UTestWidget* MakeWidget(int32& DestroyCount)
 	{
@@ -37,14 +45,15 @@ TEST(GarbageCollection, KeepsWhatIsReachableAndFreesTheRest)
 {
 	CollectGarbage();
 	int32 Destroyed = 0;
-	UTestWidget* Root = MakeWidget(Destroyed);
+	int32 KeptDestroyed = 0;
+	UTestWidget* Root = MakeWidget(KeptDestroyed);
 	Root->AddToRoot();
-	UTestWidget* ByProperty = MakeWidget(Destroyed);
-	UTestWidget* ByCollector = MakeWidget(Destroyed);
-	UTestWidget* ByHolder = MakeWidget(Destroyed);
+	UTestWidget* ByProperty = MakeWidget(KeptDestroyed);
+	UTestWidget* ByCollector = MakeWidget(KeptDestroyed);
+	UTestWidget* ByHolder = MakeWidget(KeptDestroyed);
 	// An object inside another keeps its outer; an outer does not keep what is inside it.
 	UTestWidget* Inner = NewObject<UTestWidget>(ByHolder);
-	Inner->DestroyCounter = &Destroyed;
+	Inner->DestroyCounter = &KeptDestroyed;
 	Root->Other = ByProperty;
 	Root->Hidden = ByCollector;
 	FTestHolder Holder;
@@ -61,22 +70,20 @@ TEST(GarbageCollection, KeepsWhatIsReachableAndFreesTheRest)
 	EXPECT_EQ(GetNumLiveObjects(), Live - 2);
 	EXPECT_EQ(After.Frees - Before.Frees, 2u);
 	EXPECT_GE(Before.LiveBytes - After.LiveBytes, 2 * (uint64)sizeof(UTestWidget));
-	for (UTestWidget* Kept : { Root, ByProperty, ByCollector, Inner, ByHolder })
-	{
-		EXPECT_TRUE(IsLive(Kept));
-	}
+	EXPECT_EQ(KeptDestroyed, 0);
 
 	Root->RemoveFromRoot();
 	Holder.Held = nullptr;
 	CollectGarbage();
-	EXPECT_EQ(Destroyed, 7);
-	EXPECT_FALSE(IsLive(Root));
+	EXPECT_EQ(KeptDestroyed, 5);
+	EXPECT_EQ(Destroyed, 2);
 }
 
 TEST(GarbageCollection, ReferencesToPendingKillObjectsAreCleared)
 {
 	int32 Destroyed = 0;
-	UTestWidget* Root = MakeWidget(Destroyed);
+	int32 RootDestroyed = 0;
+	UTestWidget* Root = MakeWidget(RootDestroyed);
 	Root->AddToRoot();
 	UTestWidget* Doomed = MakeWidget(Destroyed);
 	UTestWidget* DoomedInner = NewObject<UTestWidget>(Doomed);
@@ -94,7 +101,7 @@ TEST(GarbageCollection, ReferencesToPendingKillObjectsAreCleared)
 	EXPECT_EQ(Root->Hidden, nullptr);
 	EXPECT_EQ(Holder.Held, nullptr);
 	EXPECT_EQ(Destroyed, 2);
-	EXPECT_TRUE(IsLive(Root));
+	EXPECT_EQ(RootDestroyed, 0);
 	Root->RemoveFromRoot();
 	CollectGarbage();
 }
@@ -121,4 +128,48 @@ TEST(GarbageCollection, KeepFlagsKeepTheirObjects)
 	EXPECT_EQ(Destroyed, 0);
 	CollectGarbage();
 	EXPECT_EQ(Destroyed, 1);
+}
+
+TEST(GarbageCollection, InnerObjectsAreDestroyedBeforeTheirOuters)
+{
+	CollectGarbage();
+	// A slot freed below the outer's goes to the inner made after it.
+	NewObject<UTestWidget>();
+	UTestWidget* Outer = NewObject<UTestWidget>(nullptr, UTestWidget::StaticClass(), TEXT("CollectedOuter"));
+	Outer->AddToRoot();
+	CollectGarbage();
+	UTestWidget* Inner = NewObject<UTestWidget>(Outer, UTestWidget::StaticClass(), TEXT("CollectedInner"));
+	UTestWidget* Innermost = NewObject<UTestWidget>(Inner, UTestWidget::StaticClass(), TEXT("CollectedInnermost"));
+	ASSERT_LT(Inner->GetUniqueID(), Outer->GetUniqueID());
+
+	TArray<FString> Log;
+	for (UTestWidget* Widget : { Outer, Inner, Innermost })
+	{
+		Widget->DestructionLog = &Log;
+	}
+	Outer->RemoveFromRoot();
+	CollectGarbage();
+	EXPECT_EQ(Log, (TArray<FString>{ TEXT("CollectedInnermost in CollectedInner"), TEXT("CollectedInner in CollectedOuter"),
+		FString(TEXT("CollectedOuter in ")) + GetTransientPackage()->GetName() }));
+}
+
+TEST(GarbageCollection, AHolderDestroyedDuringACollectionIsNotAskedAgain)
+{
+	// By a holder that reports before it.
+	int32 Calls = 0;
+	{
+		FDeletingHolder First;
+		First.ToDelete = new FCountingHolder(&Calls);
+		CollectGarbage();
+		EXPECT_EQ(First.ToDelete, nullptr);
+	}
+	EXPECT_EQ(Calls, 0);
+
+	// By the BeginDestroy of an object the collection frees.
+	UTestWidget* Widget = NewObject<UTestWidget>();
+	Widget->HolderToDelete = new FCountingHolder(&Calls);
+	CollectGarbage();
+	EXPECT_EQ(Calls, 1);
+	CollectGarbage();
+	EXPECT_EQ(Calls, 1);
 }

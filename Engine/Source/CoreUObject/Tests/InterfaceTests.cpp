@@ -179,3 +179,29 @@ TEST(InterfacesDeathTest, ArgumentsMustMatchTheEventParameters)
 	EXPECT_DEATH(ProcessInterfaceEvent(Receiver, Interface->FindFunctionByName(NAME_Pinged), 7.f),
 		"Event Pinged was raised with argument 0 of 4 bytes at offset 0, but its parameter count is int32");
 }
+
+TEST(Interfaces, ScriptThatRaisesItsOwnEventStopsAtTheDepthLimitAndRunsOnAfterwards)
+{
+	int32 Runs = 0;
+	FContentClassBuilder Builder(TEXT("BP_SelfPinger"), UTestWidget::StaticClass());
+	Builder.Implements(UTestEventInterface::StaticClass());
+	Builder.Handle(TEXT("Pinged"), [&Runs](UObject* Self, UFunction* Function, void* Parms)
+	{
+		++Runs;
+		Self->ProcessEvent(Function, Parms);
+	});
+	UClass* Class = Builder.Build();
+	ASSERT_NE(Class, nullptr);
+	UTestWidget* Receiver = NewObject<UTestWidget>(nullptr, Class);
+
+	FLogCapture Capture;
+	ITestEventInterface::Execute_Pinged(Receiver, 1);
+	EXPECT_EQ(Runs, MaxScriptCallDepth);
+	EXPECT_FALSE(IsScriptCallChainStopped());
+	const FString Expected = FString::Printf(TEXT("LogScriptCore: Error: Infinite script recursion (%d calls) detected in BP_SelfPinger.Pinged: the call chain stops"), MaxScriptCallDepth);
+	EXPECT_EQ(Capture.GetFormattedLines(), TArray<FString>({ Expected }));
+
+	// The next chain starts afresh.
+	ITestEventInterface::Execute_Pinged(Receiver, 2);
+	EXPECT_EQ(Runs, 2 * MaxScriptCallDepth);
+}

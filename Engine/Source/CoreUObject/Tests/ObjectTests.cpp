@@ -46,9 +46,6 @@ TEST(Objects, FoundByNameUnderTheirOuterAndByPath)
 	EXPECT_EQ(FindObject<UClass>(nullptr, TEXT("/Script/CoreUObjectTests.TestGadget")), UTestGadget::StaticClass());
 	EXPECT_EQ(FindObject<UClass>(ANY_PACKAGE, TEXT("NoSuchClass")), nullptr);
 	EXPECT_TRUE(Inner->IsIn(Outer));
-	TArray<UObject*> Inners;
-	GetObjectsWithOuter(Outer, Inners);
-	EXPECT_EQ(Inners.Num(), 1);
 	Outer->MarkPendingKill();
 	CollectGarbage();
 }
@@ -80,15 +77,35 @@ TEST(Objects, BadConstructionsFailWithAnErrorAndNoObject)
 	EXPECT_EQ(NewObject<UTestWidget>(nullptr, nullptr), nullptr);
 }
 
-TEST(Objects, OutOfMemoryGivesNoObject)
+struct FStarvedCreation
 {
+	const char* What;
+	UTestWidget* (*Create)(FName Name);
+};
+
+TEST(Objects, OutOfMemoryGivesNoObjectConstructsNothingAndSaysSo)
+{
+	const FStarvedCreation Cases[] = {
+		{ "NewObject", [](FName Name) { return NewObject<UTestWidget>(nullptr, UTestWidget::StaticClass(), Name); } },
+		{ "the class's operator new", [](FName Name) { return new (GetTransientPackage(), Name) UTestWidget(FObjectInitializer()); } },
+	};
 	const FName Name(TEXT("StarvedWidget"));
 	GetTransientPackage();
-	FMemory::SetFailAllocationsForTesting(1);
-	UTestWidget* Widget = NewObject<UTestWidget>(nullptr, UTestWidget::StaticClass(), Name);
-	FMemory::SetFailAllocationsForTesting(0);
-	EXPECT_EQ(Widget, nullptr);
-	EXPECT_EQ(FindObject<UTestWidget>(ANY_PACKAGE, TEXT("StarvedWidget")), nullptr);
+	for (const FStarvedCreation& Case : Cases)
+	{
+		FLogCapture Capture;
+		const int32 Constructions = UTestWidget::Constructions;
+		FMemory::SetFailAllocationsForTesting(1);
+		UTestWidget* Widget = Case.Create(Name);
+		FMemory::SetFailAllocationsForTesting(0);
+		EXPECT_EQ(Widget, nullptr) << Case.What;
+		EXPECT_EQ(UTestWidget::Constructions, Constructions) << Case.What;
+		EXPECT_EQ(Capture.GetFormattedLines(), (TArray<FString>{ TEXT("LogUObjectGlobals: Error: Cannot create an object of class TestWidget: out of memory") }))
+			<< Case.What;
+		EXPECT_EQ(FindObject<UTestWidget>(ANY_PACKAGE, TEXT("StarvedWidget")), nullptr) << Case.What;
+	}
+	// With memory the same creation works.
+	EXPECT_NE(Cases[1].Create(Name), nullptr);
 }
 
 TEST(Objects, CastsFollowTheClassChain)
@@ -143,4 +160,23 @@ TEST(Objects, ClassAbstractInCppGivesNoObject)
 	EXPECT_EQ(Class->GetDefaultObject(), nullptr);
 	EXPECT_EQ(GetNumLiveObjects(), Live);
 	EXPECT_GT(Capture.GetLines().Num(), 0);
+}
+
+TEST(Objects, NamesTheEngineChoosesAddNoNameEntries)
+{
+	TArray<UTestWidget*> Widgets;
+	Widgets.Add(NewObject<UTestWidget>());
+	const int32 Before = FName::GetNameTableNum();
+	for (int32 Index = 0; Index < 500; ++Index)
+	{
+		Widgets.Add(NewObject<UTestWidget>());
+	}
+	EXPECT_EQ(FName::GetNameTableNum(), Before);
+	// Each is found as itself: the number tells them apart.
+	for (UTestWidget* Widget : Widgets)
+	{
+		ASSERT_EQ(StaticFindObjectFast(nullptr, GetTransientPackage(), FName(*Widget->GetName())), Widget);
+		Widget->MarkPendingKill();
+	}
+	CollectGarbage();
 }

@@ -28,6 +28,11 @@ TEST(Registration, ConstructionRunsOnceAndLaterCallsChangeNothing)
 	EXPECT_EQ(std::count(GetRegistrationLog().begin(), GetRegistrationLog().end(), "body:TestWidget"), 1);
 }
 
+TEST(Registration, RecordsHaveNoDestructorToRunAtExit)
+{
+	EXPECT_TRUE(StaticRegistrationHasNoDestructors());
+}
+
 TEST(Registration, PackageIsCompiledInWithItsGuid)
 {
 	UPackage* Package = FindObject<UPackage>(nullptr, TEXT("/Script/CoreUObjectTests"));

@@ -61,7 +61,6 @@ TEST(ScriptCall, BadArgumentsAreRefusedWithAReason)
 		{ "wrong type", [](FScriptCall& Call, UObject*) { return Call.Set(TEXT("A"), 1.5f); } },
 		{ "wrong struct", [](FScriptCall& Call, UObject*) { return Call.Set(TEXT("Offset"), FRotator(1.f, 2.f, 3.f)); } },
 		{ "object of another class", [](FScriptCall& Call, UObject* Unrelated) { return Call.Set(TEXT("Target"), Unrelated); } },
-		{ "unparsable text", [](FScriptCall& Call, UObject*) { return Call.SetFromText(TEXT("A"), TEXT("twelve")); } },
 	};
 	UTestWidget* Widget = NewObject<UTestWidget>();
 	UObject* Unrelated = NewObject<UTestImplementer>();
@@ -77,44 +76,35 @@ TEST(ScriptCall, BadArgumentsAreRefusedWithAReason)
 	EXPECT_TRUE(Missing.GetError().Contains(TEXT("NoSuchFunction")));
 }
 
-TEST(ScriptCall, TextArgumentsInDeclaredOrder)
-{
-	UTestWidget* Widget = NewObject<UTestWidget>(nullptr, UTestWidget::StaticClass(), TEXT("TextCallee"));
-	FLogCapture Capture;
-	EXPECT_TRUE(Widget->CallFunctionByNameWithArguments(TEXT("Mix 2 true (X=1,Y=1,Z=1) TextCallee"), *GLog, nullptr, true));
-	EXPECT_EQ(Widget->Other, Widget);
-	// Not an exec function: refused unless forced.
-	EXPECT_FALSE(Widget->CallFunctionByNameWithArguments(TEXT("Mix 2 true"), *GLog, nullptr, false));
-	EXPECT_FALSE(Widget->CallFunctionByNameWithArguments(TEXT("Mix 2 maybe"), *GLog, nullptr, true));
-}
-
 struct FTextCase
 {
 	const TCHAR* Property;
-	const TCHAR* Text;
 	const TCHAR* Exported;
 };
 
-TEST(ScriptCall, PropertyTextRoundTrips)
+TEST(ScriptCall, PropertiesExportTheirText)
 {
 	const FTextCase Cases[] = {
-		{ TEXT("Count"), TEXT("-42"), TEXT("-42") },
-		{ TEXT("bEnabled"), TEXT("true"), TEXT("True") },
-		{ TEXT("Mode"), TEXT("TESTMODE_Fast"), TEXT("TESTMODE_Fast") },
-		{ TEXT("Location"), TEXT("(X=1.5,Y=2,Z=-3)"), TEXT("(X=1.5,Y=2.0,Z=-3.0)") },
-		{ TEXT("Other"), TEXT("None"), TEXT("None") },
-		{ TEXT("Label"), TEXT("\"hello world\""), TEXT("hello world") },
+		{ TEXT("Count"), TEXT("-42") },
+		{ TEXT("bEnabled"), TEXT("True") },
+		{ TEXT("Mode"), TEXT("TESTMODE_Fast") },
+		{ TEXT("Location"), TEXT("(X=1.5,Y=2.0,Z=-3.0)") },
+		{ TEXT("Other"), TEXT("None") },
+		{ TEXT("Label"), TEXT("hello world") },
 	};
 	UTestWidget* Widget = NewObject<UTestWidget>();
+	Widget->Count = -42;
+	Widget->bEnabled = true;
+	Widget->Mode = TESTMODE_Fast;
+	Widget->Location = FVector(1.5f, 2.f, -3.f);
+	Widget->Other = nullptr;
+	Widget->Label = TEXT("hello world");
 	for (const FTextCase& Case : Cases)
 	{
 		UProperty* Property = UTestWidget::StaticClass()->FindPropertyByName(Case.Property);
 		ASSERT_NE(Property, nullptr);
-		void* Value = Property->ContainerPtrToValuePtr<void>(Widget);
-		ASSERT_NE(Property->ImportText(Case.Text, Value), nullptr) << *FString(Case.Property);
 		FString Exported;
-		Property->ExportTextItem(Exported, Value);
+		Property->ExportTextItem(Exported, Property->ContainerPtrToValuePtr<void>(Widget));
 		EXPECT_EQ(Exported, FString(Case.Exported));
 	}
-	EXPECT_EQ(Widget->Mode, TESTMODE_Fast);
 }

@@ -1,5 +1,7 @@
 #include "TestClasses.h"
 
+#include <type_traits>
+
 std::vector<std::string>& GetRegistrationLog()
 {
 	static std::vector<std::string> Log;
@@ -9,14 +11,21 @@ std::vector<std::string>& GetRegistrationLog()
 // ---------------------------------------------------------------------------------------------
 // The classes' native code
 
+int32 UTestWidget::Constructions = 0;
+
 UTestWidget::UTestWidget(const FObjectInitializer& ObjectInitializer)
 	: UObject(ObjectInitializer)
 {
 	CountSeenByConstructor = Count + 1;
+	++Constructions;
 }
 
 UTestWidget::~UTestWidget()
 {
+	if (DestructionLog)
+	{
+		DestructionLog->Add(GetName() + TEXT(" in ") + GetOuter()->GetName());
+	}
 }
 
 float UTestWidget::Mix(int32 A, bool bFlag, const FVector& Offset, UTestWidget* Target)
@@ -66,6 +75,8 @@ void UTestWidget::BeginDestroy()
 	{
 		++*DestroyCounter;
 	}
+	delete HolderToDelete;
+	HolderToDelete = nullptr;
 	Super::BeginDestroy();
 }
 
@@ -75,10 +86,9 @@ void UTestWidget::AddReferencedObjects(UObject* InThis, FReferenceCollector& Col
 	Super::AddReferencedObjects(InThis, Collector);
 }
 
-IMPLEMENT_EVENT_DISPATCHER(ITestEventInterface, UTestEventInterface, Pinged, NAME_Pinged, (int32 count), (count))
-IMPLEMENT_EVENT_DISPATCHER(ITestEventInterface, UTestEventInterface, Moved, NAME_Moved, (UTestWidget* widget, const FVector& position),
-	(widget, position))
-IMPLEMENT_EVENT_DISPATCHER(ITestEventInterface, UTestEventInterface, Plugged, NAME_Plugged, (), ())
+#define TEST_IMPLEMENT_EVENT(Name, ...) \
+	IMPLEMENT_INTERFACE_EVENT(ITestEventInterface, UTestEventInterface, TEST_EVENT_NAME_VARIABLE(Name), Name, __VA_ARGS__)
+TEST_EVENT_TABLE(TEST_IMPLEMENT_EVENT)
 
 // ---------------------------------------------------------------------------------------------
 // Reflection tables, one per class
@@ -152,12 +162,7 @@ END_CLASS_TABLE()
 BEGIN_CLASS_TABLE(UTestEventInterface, Z_Construct_UClass_UInterface, Z_Construct_UPackage_CoreUObjectTests)
 	.ClassFlags(CLASS_Native | CLASS_Interface | CLASS_Abstract | CLASS_MinimalAPI)
 	.Natives(&LogClassBody<InterfaceName>)
-	.Function(TEXT("Moved"), FUNC_Event | FUNC_Public | FUNC_BlueprintEvent | FUNC_HasDefaults)
-		.Param<UTestWidget*>(TEXT("widget"))
-		.Param<FVector>(TEXT("position"))
-	.Function(TEXT("Pinged"), FUNC_Event | FUNC_Public | FUNC_BlueprintEvent)
-		.Param<int32>(TEXT("count"))
-	.Function(TEXT("Plugged"), FUNC_Event | FUNC_Public | FUNC_BlueprintEvent)
+	TEST_EVENT_TABLE(INTERFACE_EVENT_ENTRY)
 	.ConfigName(TEXT("Engine"))
 END_CLASS_TABLE()
 
@@ -188,9 +193,10 @@ static FCompiledInDeferEnum Z_CompiledInDeferEnum_ETestMode(Z_Construct_UEnum_Co
 IMPLEMENT_CLASS(UTestEventInterface, 0x10003u)
 IMPLEMENT_CLASS(UTestImplementer, 0x10004u)
 
-FName NAME_Pinged(TEXT("Pinged"));
-FName NAME_Moved(TEXT("Moved"));
-FName NAME_Plugged(TEXT("Plugged"));
+#define TEST_DEFINE_EVENT_NAME(Name, ...) DEFINE_EVENT_NAME(TEST_EVENT_NAME_VARIABLE(Name))
+#define TEST_EVENT_NAME_ENTRY(Name, ...) EVENT_NAME_ENTRY(TEST_EVENT_NAME_VARIABLE(Name), Name)
+TEST_EVENT_TABLE(TEST_DEFINE_EVENT_NAME)
+static FEventNameRegistrar TestEventNames({ TEST_EVENT_TABLE(TEST_EVENT_NAME_ENTRY) });
 
 static FCompiledInDefer Z_CompiledInDefer_UTestWidget(&LoggedConstruct<&Z_Construct_UClass_UTestWidget, WidgetName>, TEXT("UTestWidget"));
 static FCompiledInDefer Z_CompiledInDefer_UTestGadget(&LoggedConstruct<&Z_Construct_UClass_UTestGadget, GadgetName>, TEXT("UTestGadget"));
@@ -198,3 +204,11 @@ static FCompiledInDefer Z_CompiledInDefer_UTestEventInterface(&LoggedConstruct<&
 	TEXT("UTestEventInterface"));
 static FCompiledInDefer Z_CompiledInDefer_UTestImplementer(&LoggedConstruct<&Z_Construct_UClass_UTestImplementer, ImplementerName>,
 	TEXT("UTestImplementer"));
+
+bool StaticRegistrationHasNoDestructors()
+{
+	return std::is_trivially_destructible_v<decltype(AutoInitializeUTestWidget)>
+		&& std::is_trivially_destructible_v<decltype(AutoInitializeUTestEventInterface)>
+		&& std::is_trivially_destructible_v<decltype(Z_CompiledInDeferEnum_ETestMode)>
+		&& std::is_trivially_destructible_v<decltype(Z_CompiledInDefer_UTestWidget)>;
+}

@@ -10,6 +10,9 @@
 
 // What the registration code ran, in order ("body:<Class>", "enum:<Enum>", "construct:<Class>").
 std::vector<std::string>& GetRegistrationLog();
+// Whether the module's class-info records and deferred registrations are trivially destructible
+// (so that none is registered to be destroyed at exit).
+bool StaticRegistrationHasNoDestructors();
 
 enum ETestMode
 {
@@ -45,6 +48,12 @@ public:
 	int32 CountSeenByConstructor;
 	// Counts BeginDestroy calls (through a pointer the test owns).
 	int32* DestroyCounter;
+	// Given "<name> in <outer's name>" by the destructor, which reads the outer to write it.
+	TArray<FString>* DestructionLog;
+	// Deleted by BeginDestroy.
+	FGCObject* HolderToDelete;
+	// Constructor runs of this class and its subclasses.
+	static int32 Constructions;
 
 	float Mix(int32 A, bool bFlag, const FVector& Offset, UTestWidget* Target);
 	bool IsEnabled() const { return bEnabled; }
@@ -77,15 +86,19 @@ public:
 	UTestEventInterface(const FObjectInitializer& ObjectInitializer) : UInterface(ObjectInitializer) {}
 };
 
+#define TEST_EVENT_FLAGS (FUNC_Event | FUNC_Public | FUNC_BlueprintEvent)
+#define TEST_EVENT_TABLE(Event) \
+	Event(Moved, TEST_EVENT_FLAGS | FUNC_HasDefaults, (UTestWidget*, widget), (const FVector&, position)) \
+	Event(Pinged, TEST_EVENT_FLAGS, (int32, count)) \
+	Event(Plugged, TEST_EVENT_FLAGS)
+
 class ITestEventInterface
 {
 public:
 	typedef UTestEventInterface UClassType;
 	virtual ~ITestEventInterface() {}
 
-	static void Execute_Pinged(UObject* O, int32 count);
-	static void Execute_Moved(UObject* O, UTestWidget* widget, const FVector& position);
-	static void Execute_Plugged(UObject* O);
+	TEST_EVENT_TABLE(DECLARE_INTERFACE_EVENT)
 };
 
 // Implements the interface in native code (handlers come from content subclasses).
@@ -103,9 +116,9 @@ UClass* Z_Construct_UClass_UTestGadget();
 UClass* Z_Construct_UClass_UTestEventInterface();
 UClass* Z_Construct_UClass_UTestImplementer();
 
-extern FName NAME_Pinged;
-extern FName NAME_Moved;
-extern FName NAME_Plugged;
+#define TEST_EVENT_NAME_VARIABLE(Name) NAME_##Name
+#define TEST_DECLARE_EVENT_NAME(Name, ...) DECLARE_EVENT_NAME(TEST_EVENT_NAME_VARIABLE(Name))
+TEST_EVENT_TABLE(TEST_DECLARE_EVENT_NAME)
 
 // Property flags of every test property.
 constexpr uint64 TestPropertyFlags = CPF_Edit | CPF_BlueprintVisible | CPF_BlueprintReadOnly;

@@ -155,40 +155,6 @@ void AActor::FinishSpawning()
 	}
 }
 
-void AActor::SetActorTickEnabled(bool bEnabled)
-{
-	PrimaryActorTick.SetTickFunctionEnable(bEnabled);
-}
-
-bool AActor::IsActorTickEnabled() const
-{
-	return PrimaryActorTick.IsTickFunctionEnabled();
-}
-
-void AActor::GetComponents(TArray<UActorComponent*>& OutComponents) const
-{
-	OutComponents.Reset();
-	for (UActorComponent* Component : OwnedComponents)
-	{
-		if (Component != nullptr)
-		{
-			OutComponents.Add(Component);
-		}
-	}
-}
-
-UActorComponent* AActor::FindComponentByClass(const UClass* ComponentClass) const
-{
-	for (UActorComponent* Component : OwnedComponents)
-	{
-		if (Component != nullptr && Component->IsA(ComponentClass))
-		{
-			return Component;
-		}
-	}
-	return nullptr;
-}
-
 UActorComponent* AActor::CreateComponentObject(UClass* ComponentClass, FName ComponentName)
 {
 	if (ComponentClass == nullptr || !ComponentClass->IsChildOf(UActorComponent::StaticClass()))
@@ -225,29 +191,6 @@ void AActor::AddOwnedComponent(UActorComponent* Component)
 	if (Component != nullptr)
 	{
 		OwnedComponents.AddUnique(Component);
-	}
-}
-
-void AActor::RemoveOwnedComponent(UActorComponent* Component)
-{
-	const int32 Index = OwnedComponents.Find(Component);
-	if (Index == INDEX_NONE)
-	{
-		return;
-	}
-	if (bTickingComponents)
-	{
-		// The component tick walks the array by index; the slot is dropped after it.
-		OwnedComponents[Index] = nullptr;
-		bComponentsNeedCompaction = true;
-	}
-	else
-	{
-		OwnedComponents.RemoveAt(Index);
-	}
-	if (InputComponent == Component)
-	{
-		InputComponent = nullptr;
 	}
 }
 

@@ -152,20 +152,6 @@ void UActorComponent::UnregisterComponent()
 	RegisteredWorld = nullptr;
 }
 
-void UActorComponent::DestroyComponent()
-{
-	if (IsPendingKill())
-	{
-		return;
-	}
-	UnregisterComponent();
-	if (AActor* Owner = GetOwner())
-	{
-		Owner->RemoveOwnedComponent(this);
-	}
-	MarkPendingKill();
-}
-
 void UActorComponent::SetComponentTickEnabled(bool bEnabled)
 {
 	PrimaryComponentTick.SetTickFunctionEnable(bEnabled);

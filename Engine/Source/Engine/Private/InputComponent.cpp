@@ -30,17 +30,6 @@ FInputAxisBinding& UInputComponent::BindAxis(const FName AxisName, const FInputA
 	return Binding;
 }
 
-void UInputComponent::ClearActionBindings()
-{
-	if (FiringDepth > 0)
-	{
-		bClearActionBindingsPending = true;
-		PendingActionBindings.Empty();
-		return;
-	}
-	ActionBindings.Empty();
-}
-
 int32 UInputComponent::FireAction(FName ActionName, EInputEvent KeyEvent)
 {
 	int32 Fired = 0;
@@ -83,11 +72,6 @@ void UInputComponent::ApplyPendingBindings()
 	if (FiringDepth > 0)
 	{
 		return;
-	}
-	if (bClearActionBindingsPending)
-	{
-		ActionBindings.Empty();
-		bClearActionBindingsPending = false;
 	}
 	for (FInputActionBinding& Binding : PendingActionBindings)
 	{

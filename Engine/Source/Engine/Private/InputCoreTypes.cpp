@@ -78,22 +78,10 @@ bool FKey::IsValid() const
 	return KeyDetails.IsValid();
 }
 
-bool FKey::IsModifierKey() const
-{
-	ConditionalLookupKeyDetails();
-	return KeyDetails.IsValid() && KeyDetails->IsModifierKey();
-}
-
 bool FKey::IsGamepadKey() const
 {
 	ConditionalLookupKeyDetails();
 	return KeyDetails.IsValid() && KeyDetails->IsGamepadKey();
-}
-
-bool FKey::IsMouseButton() const
-{
-	ConditionalLookupKeyDetails();
-	return KeyDetails.IsValid() && KeyDetails->IsMouseButton();
 }
 
 bool FKey::IsFloatAxis() const
@@ -106,12 +94,6 @@ bool FKey::IsVectorAxis() const
 {
 	ConditionalLookupKeyDetails();
 	return KeyDetails.IsValid() && KeyDetails->IsVectorAxis();
-}
-
-bool FKey::IsBindableInBlueprints() const
-{
-	ConditionalLookupKeyDetails();
-	return KeyDetails.IsValid() && KeyDetails->IsBindableInBlueprints();
 }
 
 FText FKey::GetDisplayName() const
@@ -133,10 +115,7 @@ FName FKey::GetFName() const
 FKeyDetails::FKeyDetails(const FKey InKey, const FText& InDisplayName, const uint8 InKeyFlags)
 	: Key(InKey)
 	, DisplayName(InDisplayName)
-	, bIsModifierKey((InKeyFlags & ModifierKey) != 0)
 	, bIsGamepadKey((InKeyFlags & GamepadKey) != 0)
-	, bIsMouseButton((InKeyFlags & MouseButton) != 0)
-	, bIsBindableInBlueprints((InKeyFlags & NotBlueprintBindableKey) == 0)
 	, AxisType(EInputAxisType::None)
 {
 	if ((InKeyFlags & FloatAxis) != 0)
@@ -209,15 +188,6 @@ void EKeys::AddKey(const FKeyDetails& KeyDetails)
 	Registry.Keys.Add(Key.GetFName(), Details);
 }
 
-void EKeys::GetAllKeys(TArray<FKey>& OutKeys)
-{
-	OutKeys.Reset();
-	for (const auto& Pair : GetKeyRegistry().Keys)
-	{
-		OutKeys.Add(FKey(Pair.Key));
-	}
-}
-
 TSharedPtr<FKeyDetails> EKeys::GetKeyDetails(const FKey Key)
 {
 	if (const TSharedPtr<FKeyDetails>* Details = GetKeyRegistry().Keys.Find(Key.GetFName()))
@@ -230,11 +200,6 @@ TSharedPtr<FKeyDetails> EKeys::GetKeyDetails(const FKey Key)
 bool EKeys::IsKeyRegistered(const FKey Key)
 {
 	return GetKeyRegistry().Keys.Contains(Key.GetFName());
-}
-
-FText EKeys::GetKeyDisplayName(const FKey Key)
-{
-	return Key.GetDisplayName();
 }
 
 void EKeys::RemoveModuleKeysForTesting()

@@ -18,19 +18,9 @@ void UPlayerInput::AddActionMapping(const FInputActionKeyMapping& KeyMapping)
 	ActionMappings.AddUnique(KeyMapping);
 }
 
-void UPlayerInput::RemoveActionMapping(const FInputActionKeyMapping& KeyMapping)
-{
-	ActionMappings.Remove(KeyMapping);
-}
-
 void UPlayerInput::AddAxisMapping(const FInputAxisKeyMapping& KeyMapping)
 {
 	AxisMappings.AddUnique(KeyMapping);
-}
-
-void UPlayerInput::RemoveAxisMapping(const FInputAxisKeyMapping& KeyMapping)
-{
-	AxisMappings.Remove(KeyMapping);
 }
 
 bool UPlayerInput::InputKey(FKey Key, EInputEvent Event, float AmountDepressed, bool /*bGamepad*/)

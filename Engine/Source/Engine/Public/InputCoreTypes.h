@@ -15,12 +15,9 @@ struct FKey
 
 	/** True once the key registry knows the key. */
 	bool IsValid() const;
-	bool IsModifierKey() const;
 	bool IsGamepadKey() const;
-	bool IsMouseButton() const;
 	bool IsFloatAxis() const;
 	bool IsVectorAxis() const;
-	bool IsBindableInBlueprints() const;
 	/** The registered display text, or the key name when the key is unknown. */
 	FText GetDisplayName() const;
 	FString ToString() const;
@@ -59,12 +56,9 @@ struct FKeyDetails
 
 	FKeyDetails(const FKey InKey, const FText& InDisplayName, const uint8 InKeyFlags = 0);
 
-	bool IsModifierKey() const { return bIsModifierKey != 0; }
 	bool IsGamepadKey() const { return bIsGamepadKey != 0; }
-	bool IsMouseButton() const { return bIsMouseButton != 0; }
 	bool IsFloatAxis() const { return AxisType == EInputAxisType::Float; }
 	bool IsVectorAxis() const { return AxisType == EInputAxisType::Vector; }
-	bool IsBindableInBlueprints() const { return bIsBindableInBlueprints != 0; }
 	FText GetDisplayName() const { return DisplayName; }
 	const FKey& GetKey() const { return Key; }
 
@@ -78,10 +72,7 @@ private:
 
 	FKey Key;
 	FText DisplayName;
-	uint8 bIsModifierKey : 1;
 	uint8 bIsGamepadKey : 1;
-	uint8 bIsMouseButton : 1;
-	uint8 bIsBindableInBlueprints : 1;
 	EInputAxisType AxisType;
 };
 
@@ -110,10 +101,8 @@ struct EKeys
 	static void Initialize();
 	/** Adds a key's details. A key added twice keeps its first details (the engine's warning is logged). */
 	static void AddKey(const FKeyDetails& KeyDetails);
-	static void GetAllKeys(TArray<FKey>& OutKeys);
 	static TSharedPtr<FKeyDetails> GetKeyDetails(const FKey Key);
 	static bool IsKeyRegistered(const FKey Key);
-	static FText GetKeyDisplayName(const FKey Key);
 	/** Forgets every key a module added, keeping the engine's own (a fresh start between tests). */
 	static void RemoveModuleKeysForTesting();
 };

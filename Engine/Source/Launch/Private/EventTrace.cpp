@@ -33,6 +33,11 @@ std::string TraceText(const FName& Name)
 	return Name.ToString().ToUtf8();
 }
 
+std::string TraceText(const UObject* Object)
+{
+	return Object->GetName().ToUtf8();
+}
+
 FEventTrace::~FEventTrace()
 {
 	Close();
@@ -41,10 +46,12 @@ FEventTrace::~FEventTrace()
 bool FEventTrace::Open(const std::string& Path, FLaunchError& Error)
 {
 	Close();
+	Failure = FLaunchError();
 	if (Path == "-")
 	{
 		Stream = stdout;
 		bStandardOutput = true;
+		FileName = "standard output";
 	}
 	else
 	{
@@ -55,6 +62,7 @@ bool FEventTrace::Open(const std::string& Path, FLaunchError& Error)
 			return false;
 		}
 		bStandardOutput = false;
+		FileName = Path;
 	}
 	GLog->AddOutputDevice(this);
 	FEngineObservers::Add(this);
@@ -72,12 +80,21 @@ void FEventTrace::Close()
 	}
 	if (Stream != nullptr)
 	{
-		std::fflush(Stream);
-		if (!bStandardOutput)
+		Flush();
+		if (!bStandardOutput && std::fclose(Stream) != 0 && !HasFailed())
 		{
-			std::fclose(Stream);
+			Failure = FLaunchError{FileName, 0, std::string("cannot write the trace: ") + std::strerror(errno)};
 		}
 		Stream = nullptr;
+	}
+}
+
+void FEventTrace::Fail()
+{
+	if (!HasFailed())
+	{
+		const int Code = errno != 0 ? errno : EIO;
+		Failure = FLaunchError{FileName, 0, std::string("cannot write the trace: ") + std::strerror(Code)};
 	}
 }
 
@@ -91,20 +108,28 @@ FTraceRecord FEventTrace::MakeRecord(const char* Kind) const
 
 void FEventTrace::Write(const FTraceRecord& Record)
 {
-	if (Stream == nullptr)
+	if (Stream == nullptr || HasFailed())
 	{
 		return;
 	}
 	Line = FormatTraceRecord(Record);
 	Line += '\n';
-	std::fwrite(Line.data(), 1, Line.size(), Stream);
+	errno = 0;
+	if (std::fwrite(Line.data(), 1, Line.size(), Stream) != Line.size())
+	{
+		Fail();
+	}
 }
 
 void FEventTrace::Flush()
 {
-	if (Stream != nullptr)
+	if (Stream != nullptr && !HasFailed())
 	{
-		std::fflush(Stream);
+		errno = 0;
+		if (std::fflush(Stream) != 0 || std::ferror(Stream))
+		{
+			Fail();
+		}
 	}
 }
 

@@ -1,5 +1,6 @@
 #include "JsonWithLines.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -70,11 +71,15 @@ private:
 	FLinePosition* Position = nullptr;
 };
 
-// Builds the document like the library's own DOM parser and records a line per path.
+// Builds the document like the library's own DOM parser and records a line per value in a tree
+// of the same shape. Members are appended without the ordered object's own look-up, which is linear.
 class FLineRecordingSax
 {
 public:
-	FLineRecordingSax(nlohmann::ordered_json& InRoot, std::map<std::string, int>& InLines, const FLinePosition& InPosition)
+	using FJson = nlohmann::ordered_json;
+	using FLineNode = FJsonWithLines::FLineNode;
+
+	FLineRecordingSax(FJson& InRoot, FLineNode& InLines, const FLinePosition& InPosition)
 		: Root(InRoot)
 		, Lines(InLines)
 		, Position(InPosition)
@@ -89,42 +94,41 @@ public:
 	{
 		return AddValue(Value);
 	}
-	bool number_integer(nlohmann::ordered_json::number_integer_t Value)
+	bool number_integer(FJson::number_integer_t Value)
 	{
 		return AddValue(Value);
 	}
-	bool number_unsigned(nlohmann::ordered_json::number_unsigned_t Value)
+	bool number_unsigned(FJson::number_unsigned_t Value)
 	{
 		return AddValue(Value);
 	}
-	bool number_float(nlohmann::ordered_json::number_float_t Value, const std::string&)
+	bool number_float(FJson::number_float_t Value, const std::string&)
 	{
 		return AddValue(Value);
 	}
 	bool string(std::string& Value)
 	{
-		return AddValue(Value);
+		return AddValue(std::move(Value));
 	}
-	bool binary(nlohmann::ordered_json::binary_t& Value)
+	bool binary(FJson::binary_t& Value)
 	{
-		return AddValue(nlohmann::ordered_json::binary(Value));
+		return AddValue(FJson::binary(Value));
 	}
 	bool start_object(std::size_t)
 	{
-		return StartContainer(nlohmann::ordered_json::object(), false);
+		return StartContainer(FJson::object(), false);
 	}
 	bool key(std::string& Key)
 	{
+		FLevel& Parent = Stack.back();
 		// A repeated member would silently replace the first one: a level would lose what it says.
-		if (Stack.back().Value->contains(Key))
+		if (!Parent.Lines->Members.emplace(Key, Parent.Lines->Children.size()).second)
 		{
-			DuplicateLine = Position.TokenLine;
-			DuplicateKey = Key;
-			return false;
+			return Refuse(Position.TokenLine, "member \"" + Key + "\" appears twice in the same object");
 		}
-		PendingKey = Key;
+		PendingKey = std::move(Key);
 		// The key's own line, exact: the lexer has just read its closing quote.
-		Lines[FJsonWithLines::ChildPath(Stack.back().Path, Key)] = Position.TokenLine;
+		PendingKeyLine = Position.TokenLine;
 		return true;
 	}
 	bool end_object()
@@ -134,76 +138,91 @@ public:
 	}
 	bool start_array(std::size_t)
 	{
-		return StartContainer(nlohmann::ordered_json::array(), true);
+		return StartContainer(FJson::array(), true);
 	}
 	bool end_array()
 	{
 		Stack.pop_back();
 		return true;
 	}
-	bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& Exception)
+	bool parse_error(std::size_t, const std::string& LastToken, const nlohmann::detail::exception& Exception)
 	{
+		if (dynamic_cast<const nlohmann::detail::out_of_range*>(&Exception) != nullptr)
+		{
+			// A number no double holds (1e400): the parser names no line, the lexer has just read it.
+			return Refuse(Position.TokenLine, "JSON number '" + LastToken + "' is beyond the range of a double");
+		}
 		ErrorText = Exception.what();
 		return false;
 	}
 
+	// Set when the reader itself stopped the parse (a repeat, a number, nesting), with its line.
+	std::string Refusal;
+	int RefusalLine = 0;
 	std::string ErrorText;
-	std::string DuplicateKey;
-	int DuplicateLine = 0;
 
 private:
 	struct FLevel
 	{
-		nlohmann::ordered_json* Value;
-		std::string Path;
+		FJson* Value;
+		FLineNode* Lines;
 		bool bArray;
-		size_t NextIndex;
 	};
 
-	// Puts Value in place and returns it with its path.
-	nlohmann::ordered_json* Place(nlohmann::ordered_json&& Value, std::string& OutPath)
+	bool Refuse(int Line, const std::string& Message)
+	{
+		Refusal = Message;
+		RefusalLine = Line;
+		return false;
+	}
+
+	// Puts Value in place and returns it with its line node. An open container is always the last
+	// value of its parent, and nothing is added to the parent while it is open, so both stay put.
+	std::pair<FJson*, FLineNode*> Place(FJson&& Value)
 	{
 		if (Stack.empty())
 		{
 			Root = std::move(Value);
-			OutPath.clear();
-			Lines[OutPath] = Position.TokenLine;
-			return &Root;
+			Lines.Line = Position.TokenLine;
+			return {&Root, &Lines};
 		}
 		FLevel& Parent = Stack.back();
+		FLineNode& Node = Parent.Lines->Children.emplace_back();
 		if (Parent.bArray)
 		{
-			OutPath = FJsonWithLines::ChildPath(Parent.Path, Parent.NextIndex++);
-			Lines[OutPath] = Position.TokenLine;
-			Parent.Value->push_back(std::move(Value));
-			return &Parent.Value->back();
+			Node.Line = Position.TokenLine;
+			Parent.Value->get_ref<FJson::array_t&>().push_back(std::move(Value));
+			return {&Parent.Value->back(), &Node};
 		}
-		OutPath = FJsonWithLines::ChildPath(Parent.Path, PendingKey);
-		nlohmann::ordered_json& Slot = (*Parent.Value)[PendingKey];
-		Slot = std::move(Value);
-		return &Slot;
+		Node.Line = PendingKeyLine;
+		FJson::object_t& Object = Parent.Value->get_ref<FJson::object_t&>();
+		Object.emplace_back(std::move(PendingKey), std::move(Value));
+		return {&Object.back().second, &Node};
 	}
 
-	bool AddValue(nlohmann::ordered_json&& Value)
+	bool AddValue(FJson&& Value)
 	{
-		std::string Path;
-		Place(std::move(Value), Path);
+		Place(std::move(Value));
 		return true;
 	}
 
-	bool StartContainer(nlohmann::ordered_json&& Value, bool bArray)
+	bool StartContainer(FJson&& Value, bool bArray)
 	{
-		std::string Path;
-		nlohmann::ordered_json* Placed = Place(std::move(Value), Path);
-		Stack.push_back(FLevel{Placed, Path, bArray, 0});
+		if (Stack.size() >= FJsonWithLines::MaxNesting)
+		{
+			return Refuse(Position.TokenLine, "JSON nesting deeper than " + std::to_string(FJsonWithLines::MaxNesting) + " levels");
+		}
+		const std::pair<FJson*, FLineNode*> Placed = Place(std::move(Value));
+		Stack.push_back(FLevel{Placed.first, Placed.second, bArray});
 		return true;
 	}
 
-	nlohmann::ordered_json& Root;
-	std::map<std::string, int>& Lines;
+	FJson& Root;
+	FLineNode& Lines;
 	const FLinePosition& Position;
 	std::vector<FLevel> Stack;
 	std::string PendingKey;
+	int PendingKeyLine = 0;
 };
 
 // "[json.exception.parse_error.101] parse error at line 3, column 5: syntax error ..." becomes
@@ -234,24 +253,27 @@ void SplitParseError(const std::string& What, int& OutLine, std::string& OutMess
 
 bool FJsonWithLines::LoadFile(const std::string& Path, FLaunchError& Error)
 {
-	// A folder opens like a file here and then reads as empty text.
+	// A relative path is read from the working folder: the error says which file that was.
 	std::error_code Ignored;
+	const std::filesystem::path Given(Path);
+	const std::string Tried = Given.is_relative() ? " (tried " + std::filesystem::absolute(Given, Ignored).string() + ")" : std::string();
+	// A folder opens like a file here and then reads as empty text.
 	if (std::filesystem::is_directory(Path, Ignored))
 	{
-		Error = FLaunchError{Path, 0, "cannot read the file (it is a folder)"};
+		Error = FLaunchError{Path, 0, "cannot read the file (it is a folder)" + Tried};
 		return false;
 	}
 	std::ifstream Stream(Path, std::ios::binary);
 	if (!Stream)
 	{
-		Error = FLaunchError{Path, 0, "cannot read the file"};
+		Error = FLaunchError{Path, 0, "cannot read the file" + Tried};
 		return false;
 	}
 	std::ostringstream Text;
 	Text << Stream.rdbuf();
 	if (Stream.bad())
 	{
-		Error = FLaunchError{Path, 0, "cannot read the file"};
+		Error = FLaunchError{Path, 0, "cannot read the file" + Tried};
 		return false;
 	}
 	return Parse(Text.str(), Path, Error);
@@ -261,7 +283,7 @@ bool FJsonWithLines::Parse(const std::string& Text, const std::string& File, FLa
 {
 	FileName = File;
 	Document = nlohmann::ordered_json();
-	Lines.clear();
+	Lines = FLineNode();
 
 	FLinePosition Position;
 	FLineRecordingSax Sax(Document, Lines, Position);
@@ -270,15 +292,15 @@ bool FJsonWithLines::Parse(const std::string& Text, const std::string& File, FLa
 		FLineCountingIterator(Begin + Text.size(), &Position), &Sax);
 	if (!bParsed)
 	{
-		int Line = Sax.DuplicateLine;
-		std::string Message = "member \"" + Sax.DuplicateKey + "\" appears twice in the same object";
-		if (Sax.DuplicateLine == 0)
+		int Line = Sax.RefusalLine;
+		std::string Message = Sax.Refusal;
+		if (Message.empty())
 		{
 			SplitParseError(Sax.ErrorText, Line, Message);
 		}
 		Error = FLaunchError{File, Line, Message};
 		Document = nlohmann::ordered_json();
-		Lines.clear();
+		Lines = FLineNode();
 		return false;
 	}
 	return true;
@@ -286,20 +308,37 @@ bool FJsonWithLines::Parse(const std::string& Text, const std::string& File, FLa
 
 int FJsonWithLines::LineOf(const std::string& Path) const
 {
-	std::string Probe = Path;
-	for (;;)
+	// Walks the pointer's steps down the line tree, as far as they lead.
+	const FLineNode* Node = &Lines;
+	size_t At = 0;
+	while (At < Path.size() && Path[At] == '/')
 	{
-		const auto Found = Lines.find(Probe);
-		if (Found != Lines.end())
+		const size_t End = std::min(Path.find('/', At + 1), Path.size());
+		std::string Step;
+		for (size_t Index = At + 1; Index < End; ++Index)
 		{
-			return Found->second;
+			const bool bEscape = Path[Index] == '~' && Index + 1 < End;
+			Step += bEscape ? (Path[Index + 1] == '1' ? '/' : '~') : Path[Index];
+			Index += bEscape ? 1 : 0;
 		}
-		if (Probe.empty())
+		At = End;
+		size_t Position = Node->Children.size();
+		if (!Node->Members.empty() || Step.empty() || Step.find_first_not_of("0123456789") != std::string::npos)
 		{
-			return 0;
+			const auto Found = Node->Members.find(Step);
+			Position = Found != Node->Members.end() ? Found->second : Position;
 		}
-		Probe.erase(Probe.rfind('/'));
+		else
+		{
+			Position = Step.size() < 10 ? std::stoul(Step) : Position;
+		}
+		if (Position >= Node->Children.size())
+		{
+			break;
+		}
+		Node = &Node->Children[Position];
 	}
+	return Node->Line;
 }
 
 std::string FJsonWithLines::ChildPath(const std::string& Parent, const std::string& Key)

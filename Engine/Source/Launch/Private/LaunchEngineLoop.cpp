@@ -15,7 +15,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <thread>
+#include <unistd.h>
 
 namespace
 {
@@ -29,24 +31,70 @@ extern "C" void HandleInterrupt(int)
 	GLaunchExitRequested.store(true);
 }
 
+// Ctrl-C and SIGTERM end the run after the current frame, so the trace's last line is whole.
+class FInterruptHandlers
+{
+public:
+	FInterruptHandlers()
+	{
+		struct sigaction Interrupt = {};
+		Interrupt.sa_handler = HandleInterrupt;
+		sigemptyset(&Interrupt.sa_mask);
+		// A second signal while shutting down stops the program at once.
+		Interrupt.sa_flags = SA_RESETHAND;
+		sigaction(SIGINT, &Interrupt, &PreviousInterrupt);
+		sigaction(SIGTERM, &Interrupt, &PreviousTerminate);
+		// A reader that goes away is a write that fails, reported as such, not a silent death.
+		struct sigaction Ignore = {};
+		Ignore.sa_handler = SIG_IGN;
+		sigemptyset(&Ignore.sa_mask);
+		sigaction(SIGPIPE, &Ignore, &PreviousPipe);
+	}
+	~FInterruptHandlers()
+	{
+		sigaction(SIGINT, &PreviousInterrupt, nullptr);
+		sigaction(SIGTERM, &PreviousTerminate, nullptr);
+		sigaction(SIGPIPE, &PreviousPipe, nullptr);
+	}
+	FInterruptHandlers(const FInterruptHandlers&) = delete;
+	FInterruptHandlers& operator=(const FInterruptHandlers&) = delete;
+
+private:
+	struct sigaction PreviousInterrupt = {};
+	struct sigaction PreviousTerminate = {};
+	struct sigaction PreviousPipe = {};
+};
+
 void PrintBadInput(const std::string& Line)
 {
-	std::fprintf(stderr, "Palvine: error: %s\n", Line.c_str());
+	const std::string Text = "Palvine: error: " + Line + "\n";
+	std::fwrite(Text.data(), 1, Text.size(), stderr);
 	std::fflush(stderr);
 }
 
-// A device that found its recording unusable said so when it started.
-bool ReportDeviceError()
+// A closed standard stream would hand its number to the next file opened (the trace would then
+// also receive the console): /dev/null takes its place. Returns whether standard output was open.
+bool KeepStandardStreamsTaken()
 {
-	if (const char* Line = PalvineDevice_GetError())
+	bool bStandardOutputOpen = true;
+	for (int Descriptor = STDIN_FILENO; Descriptor <= STDERR_FILENO; ++Descriptor)
 	{
-		PrintBadInput(Line);
-		return true;
+		if (fcntl(Descriptor, F_GETFD) == -1)
+		{
+			bStandardOutputOpen = bStandardOutputOpen && Descriptor != STDOUT_FILENO;
+			const int Null = open("/dev/null", Descriptor == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+			if (Null >= 0 && Null != Descriptor)
+			{
+				dup2(Null, Descriptor);
+				close(Null);
+			}
+		}
 	}
-	return false;
+	return bStandardOutputOpen;
 }
 
-// Everything between pre-initialisation and shut-down; returns the exit status.
+// Everything between pre-initialisation and shut-down. A run that stops on bad input keeps its
+// error line, which is printed after the shut-down, as the last line on standard error.
 class FLaunchRun
 {
 public:
@@ -57,48 +105,47 @@ public:
 	{
 	}
 
+	// Returns the exit status.
 	int Run()
 	{
 		const std::string GameDir = FPaths::GameDir().ToUtf8();
+		FLaunchError Error;
 		if (GIsGameAgnosticExe)
 		{
 			// No primary game module names the game: it is the project found in the game directory.
-			FLaunchError Error;
 			std::string ProjectName;
 			if (!FindProjectName(GameDir, ProjectName, Error))
 			{
-				PrintBadInput(Error.ToString());
-				return ELaunchExit::BadInput;
+				return Stop(Error.ToString());
 			}
 			FApp::SetGameName(UTF8_TO_TCHAR(ProjectName.c_str()));
 		}
 		const std::string GameName = FString(FApp::GetGameName()).ToUtf8();
 		UE_LOG(LogInit, Display, TEXT("%s: game directory %s"), FApp::GetGameName(), *FPaths::GameDir());
 
+		// The level is read and its shape checked before any module loads: bad input runs nothing.
+		FLevelFile Level;
+		if (!ReadLevelFile(ResolveLevelPath(Options.Level, GameDir), Level, Error))
+		{
+			return Stop(Error.ToString());
+		}
 		if (int Status = LoadModules(GameDir, GameName); Status != ELaunchExit::Success)
 		{
 			return Status;
 		}
-		if (ReportDeviceError())
+		if (StoppedByDevice())
 		{
 			return ELaunchExit::BadInput;
 		}
 
-		FLevelFile Level;
-		FLaunchError Error;
-		if (!ReadLevelFile(ResolveLevelPath(Options.Level, GameDir), Level, Error))
-		{
-			PrintBadInput(Error.ToString());
-			return ELaunchExit::BadInput;
-		}
+		// What needs the classes (unknown class, function, parameter) is checked before begin play.
 		// The first world made is GWorld, the one the engine's frame ticks.
 		UWorld* World = UWorld::CreateWorld(FName(TEXT("PalvineWorld")));
 		if (!Builder.Build(Level, World, Error))
 		{
-			PrintBadInput(Error.ToString());
-			return ELaunchExit::BadInput;
+			return Stop(Error.ToString());
 		}
-		if (ReportDeviceError())
+		if (StoppedByDevice() || Trace.HasFailed())
 		{
 			return ELaunchExit::BadInput;
 		}
@@ -108,22 +155,40 @@ public:
 		return ELaunchExit::Success;
 	}
 
+	// The error line to print once the engine has shut down; empty when none.
+	const std::string& GetErrorLine() const
+	{
+		return ErrorLine;
+	}
+
 private:
+	int Stop(const std::string& Line, int Status = ELaunchExit::BadInput)
+	{
+		ErrorLine = Line;
+		return Status;
+	}
+
+	// A device that found its recording unusable said so when it started.
+	bool StoppedByDevice()
+	{
+		if (const char* Line = PalvineDevice_GetError())
+		{
+			Stop(ErrorLineText(Line));
+			return true;
+		}
+		return false;
+	}
+
 	int LoadModules(const std::string& GameDir, const std::string& GameName)
 	{
 		std::vector<FModuleToLoad> Modules;
 		FLaunchError Error;
 		if (!GatherModulesToLoad(GameDir, GameName, Modules, Error))
 		{
-			PrintBadInput(Error.ToString());
-			return ELaunchExit::BadInput;
+			return Stop(Error.ToString());
 		}
 		const int Status = LoadModulesInOrder(Modules, Error);
-		if (Status != ELaunchExit::Success)
-		{
-			PrintBadInput(Error.ToString());
-		}
-		return Status;
+		return Status != ELaunchExit::Success ? Stop(Error.ToString(), Status) : Status;
 	}
 
 	void RunFrames()
@@ -137,6 +202,11 @@ private:
 			if (GLaunchExitRequested.load())
 			{
 				UE_LOG(LogInit, Display, TEXT("%s: interrupted, shutting down"), FApp::GetGameName());
+				break;
+			}
+			// A trace that cannot be written stops the run; its failure is reported at the end.
+			if (Trace.HasFailed())
+			{
 				break;
 			}
 			double DeltaSeconds = Options.FixedDeltaTime;
@@ -160,11 +230,17 @@ private:
 	const FLaunchOptions& Options;
 	FEventTrace& Trace;
 	FLevelBuilder Builder;
+	std::string ErrorLine;
 };
 } // namespace
 
 int LaunchMain(const std::vector<std::string>& Arguments)
 {
+	// First of all, so that an early Ctrl-C still gets the clean shut-down.
+	GLaunchExitRequested.store(false);
+	const FInterruptHandlers Handlers;
+	const bool bStandardOutputOpen = KeepStandardStreamsTaken();
+
 	FLaunchOptions Options;
 	FLaunchError Error;
 	if (!ParseLaunchCommandLine(Arguments, Options, Error))
@@ -172,41 +248,50 @@ int LaunchMain(const std::vector<std::string>& Arguments)
 		PrintBadInput(Error.ToString());
 		return ELaunchExit::BadInput;
 	}
-
-	GLaunchExitRequested.store(false);
-	struct sigaction Interrupt = {};
-	Interrupt.sa_handler = HandleInterrupt;
-	sigemptyset(&Interrupt.sa_mask);
-	// A second Ctrl-C while shutting down stops the program at once.
-	Interrupt.sa_flags = SA_RESETHAND;
-	struct sigaction Previous = {};
-	sigaction(SIGINT, &Interrupt, &Previous);
+	if (Options.TracePath == "-" && !bStandardOutputOpen)
+	{
+		PrintBadInput(FLaunchError{"standard output", 0, "cannot write the trace: it is closed"}.ToString());
+		return ELaunchExit::BadInput;
+	}
 
 	FEventTrace Trace;
 	if (!Options.TracePath.empty() && !Trace.Open(Options.TracePath, Error))
 	{
 		PrintBadInput(Error.ToString());
-		sigaction(SIGINT, &Previous, nullptr);
 		return ELaunchExit::BadInput;
 	}
 	FLaunchConsole Console(Trace.WritesToStandardOutput() ? stderr : stdout);
 	Console.Attach();
 
-	// Devices run on engine time from the start, so that fixed-step runs repeat exactly.
-	PalvineDevice_ClearError();
+	// Devices run on engine time from the start, so that fixed-step runs repeat exactly. A device
+	// error already reported stands: the hand-tracking library reads its recording as soon as it
+	// is loaded, before the program starts.
 	PalvineDeviceClock_Set(0.0);
 	Trace.SetFrame(0);
 
 	int Status = ELaunchExit::Success;
+	std::string ErrorLine;
 	FEngineSetup::PreInit();
 	{
 		FLaunchRun LaunchRun(Options, Trace);
 		Status = LaunchRun.Run();
+		ErrorLine = LaunchRun.GetErrorLine();
 		FEngineSetup::Exit();
 	}
 
 	Console.Detach();
 	Trace.Close();
-	sigaction(SIGINT, &Previous, nullptr);
+	// Only the first failure is reported: a trace that failed during a run stopped for bad input adds nothing.
+	if (Trace.HasFailed() && ErrorLine.empty())
+	{
+		ErrorLine = Trace.GetFailure().ToString();
+		Status = ELaunchExit::BadInput;
+	}
+	if (!ErrorLine.empty())
+	{
+		PrintBadInput(ErrorLine);
+	}
+	// A later run in this process starts without this one's device errors.
+	PalvineDevice_ClearError();
 	return Status;
 }

@@ -339,13 +339,15 @@ bool FLevelBuilder::AddComponents(AActor* Actor, const FContentClassInfo* Info, 
 		const FName ComponentName = ToName(Component.Name);
 		if (StaticFindObjectFast(nullptr, Actor, ComponentName) != nullptr)
 		{
-			Error = ErrorAt(Component.Line, "actor '" + TraceText(Actor->GetFName()) + "' already has a component named '" + Component.Name + "'");
+			Error = ErrorAt(Component.Line, "actor '" + TraceText(Actor) + "' already has a component named '" + Component.Name + "'");
 			return false;
 		}
 		// Made as the class's construction would make it: registered when spawning finishes.
 		UActorComponent* Made = NewObject<UActorComponent>(Actor, ComponentClass, ComponentName);
 		if (Made != nullptr)
 		{
+			// The trace names it as the level spells it, whatever spelling the name table met first.
+			PreserveNameSpelling(Made, UTF8_TO_TCHAR(Component.Name.c_str()));
 			Actor->AddOwnedComponent(Made);
 		}
 		if (Made == nullptr)
@@ -397,7 +399,7 @@ bool FLevelBuilder::PrepareCall(AActor* Actor, const FLevelCall& Call, const std
 	UFunction* Function = TargetClass->FindFunctionByName(ToName(Call.Function));
 	if (Function == nullptr)
 	{
-		Error = ErrorAt(Call.Line, "class '" + TraceText(TargetClass->GetFName()) + "' has no function '" + Call.Function + "'");
+		Error = ErrorAt(Call.Line, "class '" + TraceText(TargetClass) + "' has no function '" + Call.Function + "'");
 		return false;
 	}
 
@@ -419,7 +421,7 @@ bool FLevelBuilder::PrepareCall(AActor* Actor, const FLevelCall& Call, const std
 			{
 				if (It->HasAnyPropertyFlags(CPF_Parm) && !It->HasAnyPropertyFlags(CPF_ReturnParm))
 				{
-					Names += (Names.empty() ? "" : ", ") + TraceText(It->GetFName());
+					Names += (Names.empty() ? "" : ", ") + TraceText(*It);
 				}
 			}
 			Error = ErrorAt(Argument.Line, "function '" + Call.Function + "' has no parameter '" + Argument.Name + "' (" +
@@ -553,6 +555,7 @@ bool FLevelBuilder::Build(const FLevelFile& InLevel, UWorld* InWorld, FLaunchErr
 			Error = ErrorAt(Desc.Line, "actor '" + Desc.Name + "' cannot be spawned");
 			return false;
 		}
+		PreserveNameSpelling(Actor, UTF8_TO_TCHAR(Desc.Name.c_str()));
 		if (!AddComponents(Actor, FindContentInfo(Class), Error))
 		{
 			return false;
@@ -615,8 +618,8 @@ void FLevelBuilder::OnContentEvent(const FContentClassInfo* Info, UObject* Self,
 	if (Trace.IsOpen() && std::find(SelfInfo->TracedEvents.begin(), SelfInfo->TracedEvents.end(), Event) != SelfInfo->TracedEvents.end())
 	{
 		FTraceRecord Record = Trace.MakeRecord("event");
-		Record["receiver"] = TraceText(Self->GetFName());
-		Record["event"] = TraceText(Function->GetName());
+		Record["receiver"] = TraceText(Self);
+		Record["event"] = TraceText(Function);
 		Record["args"] = ReflectedParmsToTrace(Function, Parms);
 		Trace.Write(Record);
 	}
@@ -657,7 +660,7 @@ void FLevelBuilder::RunCalls(UObject* Self, bool bTick)
 			if (Call->bTargetIsPreviousResult)
 			{
 				bSkippingList = true;
-				const FString Line(ErrorAt(Call->Line, "call '" + TraceText(Call->Function->GetName()) +
+				const FString Line(ErrorAt(Call->Line, "call '" + TraceText(Call->Function) +
 					"' has no object to call: the call before it returned null; the rest of the list is skipped").ToString().c_str());
 				UE_LOG(LogInit, Warning, TEXT("%s"), *Line);
 			}
@@ -673,6 +676,11 @@ void FLevelBuilder::RunCalls(UObject* Self, bool bTick)
 			}
 		}
 		Target->ProcessEvent(Call->Function, Work);
+		// Script that raised itself too deep: the rest of the chain, this list included, stops.
+		if (IsScriptCallChainStopped())
+		{
+			return;
+		}
 		const UProperty* Return = Call->Function->GetReturnProperty();
 		if (const UObjectPropertyBase* ObjectReturn = Cast<const UObjectPropertyBase>(Return))
 		{
@@ -684,8 +692,8 @@ void FLevelBuilder::RunCalls(UObject* Self, bool bTick)
 		}
 
 		FTraceRecord Record = Trace.MakeRecord("call");
-		Record["object"] = TraceText(Target->GetFName());
-		Record["function"] = TraceText(Call->Function->GetName());
+		Record["object"] = TraceText(Target);
+		Record["function"] = TraceText(Call->Function);
 		Record["args"] = ReflectedParmsToTrace(Call->Function, Given);
 		Record["result"] = Return != nullptr ? ReflectedValueToTrace(Return, Return->ContainerPtrToValuePtr<void>(Work), true) : FTraceRecord(nullptr);
 		Trace.Write(Record);

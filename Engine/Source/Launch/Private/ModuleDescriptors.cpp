@@ -155,17 +155,10 @@ bool ELoadingPhase::FromString(const std::string& Name, Type& OutPhase)
 	return false;
 }
 
-bool ReadModuleHostDescriptor(const std::string& Path, bool bPlugin, FModuleHostDescriptor& Out, FLaunchError& Error)
+namespace
 {
-	Out = FModuleHostDescriptor();
-	Out.File = Path;
-	Out.Name = bPlugin ? std::filesystem::path(Path).stem().string() : std::string();
-
-	FJsonWithLines Json;
-	if (!Json.LoadFile(Path, Error))
-	{
-		return false;
-	}
+bool ReadHost(const FJsonWithLines& Json, bool bPlugin, FModuleHostDescriptor& Out, FLaunchError& Error)
+{
 	if (!Json.Root().is_object())
 	{
 		Error = Json.ErrorAt("", "a descriptor must be a JSON object");
@@ -190,6 +183,28 @@ bool ReadModuleHostDescriptor(const std::string& Path, bool bPlugin, FModuleHost
 		return true;
 	}
 	return ReadPluginReferences(Json, Out, Error);
+}
+
+void StartHost(const std::string& Path, bool bPlugin, FModuleHostDescriptor& Out)
+{
+	Out = FModuleHostDescriptor();
+	Out.File = Path;
+	Out.Name = bPlugin ? std::filesystem::path(Path).stem().string() : std::string();
+}
+} // namespace
+
+bool ReadModuleHostDescriptor(const std::string& Path, bool bPlugin, FModuleHostDescriptor& Out, FLaunchError& Error)
+{
+	StartHost(Path, bPlugin, Out);
+	FJsonWithLines Json;
+	return Json.LoadFile(Path, Error) && ReadHost(Json, bPlugin, Out, Error);
+}
+
+bool ParseModuleHostDescriptor(const std::string& Text, const std::string& File, bool bPlugin, FModuleHostDescriptor& Out, FLaunchError& Error)
+{
+	StartHost(File, bPlugin, Out);
+	FJsonWithLines Json;
+	return Json.Parse(Text, File, Error) && ReadHost(Json, bPlugin, Out, Error);
 }
 
 bool FindProjectName(const std::string& GameDir, std::string& OutName, FLaunchError& Error)

@@ -81,7 +81,7 @@ FTraceRecord StructToTrace(const UScriptStruct* Struct, const void* ValuePtr)
 	}
 	FTraceRecord Members = FTraceRecord::object();
 	ForEachPropertyRootFirst(Struct, [&](const UProperty* Member) {
-		Members[TraceText(Member->GetName())] = ReflectedValueToTrace(Member, Member->ContainerPtrToValuePtr<void>(ValuePtr), false);
+		Members[TraceText(Member)] = ReflectedValueToTrace(Member, Member->ContainerPtrToValuePtr<void>(ValuePtr), false);
 	});
 	return Members;
 }
@@ -115,7 +115,7 @@ FTraceRecord ElementToTrace(const UProperty* Property, const void* ValuePtr, boo
 		{
 			return ReflectedObjectToTrace(Object);
 		}
-		return Object != nullptr ? FTraceRecord(TraceText(Object->GetFName())) : FTraceRecord(nullptr);
+		return Object != nullptr ? FTraceRecord(TraceText(Object)) : FTraceRecord(nullptr);
 	}
 	if (const UStructProperty* StructProperty = Cast<const UStructProperty>(Property))
 	{
@@ -242,7 +242,7 @@ bool StructFromJson(const UScriptStruct* Struct, void* ValuePtr, const FJson& Va
 	}
 	if (!Value.is_object())
 	{
-		Error = "an object of the members of " + TraceText(Struct->GetFName());
+		Error = "an object of the members of " + TraceText(Struct);
 		return false;
 	}
 	for (auto It = Value.begin(); It != Value.end(); ++It)
@@ -250,7 +250,7 @@ bool StructFromJson(const UScriptStruct* Struct, void* ValuePtr, const FJson& Va
 		const UProperty* Member = Struct->FindPropertyByName(FName(UTF8_TO_TCHAR(It.key().c_str())));
 		if (Member == nullptr)
 		{
-			Error = "members of " + TraceText(Struct->GetFName()) + " (it has no member '" + It.key() + "')";
+			Error = "members of " + TraceText(Struct) + " (it has no member '" + It.key() + "')";
 			return false;
 		}
 		std::string MemberError;
@@ -285,10 +285,10 @@ FTraceRecord ReflectedObjectToTrace(const UObject* Object)
 		return nullptr;
 	}
 	FTraceRecord Record = FTraceRecord::object();
-	Record["class"] = TraceText(Object->GetClass()->GetFName());
-	Record["name"] = TraceText(Object->GetFName());
+	Record["class"] = TraceText(Object->GetClass());
+	Record["name"] = TraceText(Object);
 	ForEachPropertyRootFirst(Object->GetClass(), [&](const UProperty* Property) {
-		Record[TraceText(Property->GetName())] = ReflectedValueToTrace(Property, Property->ContainerPtrToValuePtr<void>(Object), false);
+		Record[TraceText(Property)] = ReflectedValueToTrace(Property, Property->ContainerPtrToValuePtr<void>(Object), false);
 	});
 	return Record;
 }
@@ -301,7 +301,7 @@ FTraceRecord ReflectedParmsToTrace(const UFunction* Function, const void* Parms)
 		const UProperty* Parameter = *It;
 		if (Parameter->HasAnyPropertyFlags(CPF_Parm) && !Parameter->HasAnyPropertyFlags(CPF_ReturnParm))
 		{
-			Args[TraceText(Parameter->GetName())] = ReflectedValueToTrace(Parameter, Parameter->ContainerPtrToValuePtr<void>(Parms), true);
+			Args[TraceText(Parameter)] = ReflectedValueToTrace(Parameter, Parameter->ContainerPtrToValuePtr<void>(Parms), true);
 		}
 	}
 	return Args;
@@ -338,7 +338,7 @@ bool ReflectedValueFromJson(const UProperty* Property, void* ValuePtr, const FJs
 				const int32 EnumIndex = Byte->Enum->FindEnumIndex(FName(UTF8_TO_TCHAR(Element.get<std::string>().c_str())));
 				if (EnumIndex == INDEX_NONE || EnumIndex > 255)
 				{
-					Error = "an entry of " + TraceText(Byte->Enum->GetFName()) + " or its number";
+					Error = "an entry of " + TraceText(Byte->Enum) + " or its number";
 					return false;
 				}
 				Byte->SetPropertyValue(ElementPtr, static_cast<uint8>(EnumIndex));
@@ -349,7 +349,7 @@ bool ReflectedValueFromJson(const UProperty* Property, void* ValuePtr, const FJs
 			}
 			else
 			{
-				Error = Byte->Enum != nullptr ? "an entry of " + TraceText(Byte->Enum->GetFName()) + " or its number"
+				Error = Byte->Enum != nullptr ? "an entry of " + TraceText(Byte->Enum) + " or its number"
 											  : std::string("a whole number from 0 to 255");
 				return false;
 			}
@@ -412,7 +412,7 @@ bool ReflectedValueFromJson(const UProperty* Property, void* ValuePtr, const FJs
 			if (!bFits)
 			{
 				Error = "null or the name of an actor of class " +
-					(ObjectProperty->PropertyClass != nullptr ? TraceText(ObjectProperty->PropertyClass->GetFName()) : std::string("Object"));
+					(ObjectProperty->PropertyClass != nullptr ? TraceText(ObjectProperty->PropertyClass) : std::string("Object"));
 				return false;
 			}
 			ObjectProperty->SetObjectPropertyValue(ElementPtr, Found);

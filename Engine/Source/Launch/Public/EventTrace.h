@@ -21,6 +21,16 @@ public:
 	bool Open(const std::string& Path, FLaunchError& Error);
 	// Stops listening and closes the file.
 	void Close();
+	// Every write, flush and close is checked: the first that fails is kept here (naming the file),
+	// and nothing more is written after it.
+	bool HasFailed() const
+	{
+		return Failure.IsSet();
+	}
+	const FLaunchError& GetFailure() const
+	{
+		return Failure;
+	}
 	bool IsOpen() const
 	{
 		return Stream != nullptr;
@@ -58,7 +68,11 @@ public:
 	virtual void OnScreenMessage(int32 Key, float TimeToDisplay, FColor DisplayColor, const FString& Message) override;
 
 private:
+	void Fail();
+
 	FILE* Stream = nullptr;
+	std::string FileName;
+	FLaunchError Failure;
 	bool bStandardOutput = false;
 	bool bListening = false;
 	uint64 Frame = 0;
@@ -68,3 +82,6 @@ private:
 // The trace's text of an engine string (UTF-8).
 std::string TraceText(const FString& Text);
 std::string TraceText(const FName& Name);
+// An object's name as declared (GetName): the name table keeps only the first spelling of a name,
+// so a parameter "hand" declared after a class "Hand" would otherwise read back as "Hand".
+std::string TraceText(const UObject* Object);

@@ -2,6 +2,11 @@
 
 #include <string>
 
+// An error line as it is printed: one line whatever the input holds. Control characters are
+// escaped (\n, \t, \r, \xNN), a quoted value longer than MaxQuoted is cut with "...", and the
+// whole line is cut at MaxLine.
+std::string ErrorLineText(const std::string& Text);
+
 // One problem with the launcher's input: which file, which line (0 when unknown) and what is wrong.
 // Printed as one line, "<file>:<line>: <message>", and the run stops with exit status 2.
 struct FLaunchError
@@ -26,6 +31,6 @@ struct FLaunchError
 		{
 			Result += ": ";
 		}
-		return Result + Message;
+		return ErrorLineText(Result + Message);
 	}
 };

@@ -56,6 +56,8 @@ struct FModuleHostDescriptor
 
 // Reads a project (bPlugin false) or plug-in descriptor.
 bool ReadModuleHostDescriptor(const std::string& Path, bool bPlugin, FModuleHostDescriptor& Out, FLaunchError& Error);
+// The same from text already in memory; File names the source in errors and the plug-in.
+bool ParseModuleHostDescriptor(const std::string& Text, const std::string& File, bool bPlugin, FModuleHostDescriptor& Out, FLaunchError& Error);
 
 // One module to load, with the descriptor that names it.
 struct FModuleToLoad

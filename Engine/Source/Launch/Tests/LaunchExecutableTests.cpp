@@ -173,6 +173,104 @@ TEST(LaunchExecutable, ADeviceRecordingThatCannotBeReadStopsTheRunBeforeTheFirst
 }
 #endif
 
+TEST(LaunchExecutable, ALevelIsReadBeforeAnyModuleLoads)
+{
+	FTestGame Game;
+	Game.Write("Palvine.uproject", R"({"Modules": [{"Name": "Palvine", "Type": "Runtime"}]})");
+	Game.Write("Content/Maps/Bad.json", "{\n\"actors\": 3}");
+	const FTestGame::FResult Result = Game.Run({"Bad", "-Frames=1"});
+	EXPECT_EQ(Result.ExitStatus, 2);
+	EXPECT_EQ(Result.Errors, "Palvine: error: " + Game.Path + "Content/Maps/Bad.json:2: \"actors\" must be a list, not a number\n");
+	EXPECT_EQ(Result.Output.find("Loading module"), std::string::npos) << Result.Output;
+}
+
+TEST(LaunchExecutable, ARelativeLevelPathThatCannotBeReadSaysWhichFileItTried)
+{
+	FTestGame Game;
+	const std::string Command = "cd " + Game.Path + " && " + Game.Executable + " Maps/None.json 2>stderr.txt >/dev/null";
+	const int Status = std::system(Command.c_str());
+	ASSERT_TRUE(WIFEXITED(Status));
+	EXPECT_EQ(WEXITSTATUS(Status), 2);
+	EXPECT_EQ(FTestFolder::Read(Game.Path + "stderr.txt"),
+		"Palvine: error: Maps/None.json: cannot read the file (tried " + Game.Path + "Maps/None.json)\n");
+}
+
+// A trace that cannot be written is reported with its file, and the run stops with status 2.
+struct FUnwritableTrace
+{
+	const char* Redirections;
+	const char* Trace;
+	const char* Error;
+};
+
+class LaunchExecutableUnwritableTrace : public testing::TestWithParam<FUnwritableTrace>
+{
+};
+
+TEST_P(LaunchExecutableUnwritableTrace, ExitsWithStatusTwoAndItsErrorLast)
+{
+	FTestGame Game;
+	Game.Write("Content/Maps/Ticker.json", TickerLevel);
+	const std::string Command = Game.Executable + " Ticker -Frames=1000 -FixedDeltaTime=0.1 -Trace=" + GetParam().Trace + " " +
+		GetParam().Redirections + " 2>" + Game.Path + "stderr.txt";
+	const int Status = std::system(Command.c_str());
+	ASSERT_TRUE(WIFEXITED(Status));
+	EXPECT_EQ(WEXITSTATUS(Status), 2);
+	const std::vector<std::string> Errors = Lines(FTestFolder::Read(Game.Path + "stderr.txt"));
+	ASSERT_FALSE(Errors.empty());
+	EXPECT_EQ(Errors.back(), GetParam().Error);
+	// It stopped at the first failure instead of running every frame.
+	for (const std::string& Line : Errors)
+	{
+		EXPECT_EQ(Line.find("Ticker: interrupted"), std::string::npos);
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LaunchExecutableUnwritableTrace, testing::Values(
+	FUnwritableTrace{">/dev/null", "/dev/full", "Palvine: error: /dev/full: cannot write the trace: No space left on device"},
+	FUnwritableTrace{">/dev/full", "-", "Palvine: error: standard output: cannot write the trace: No space left on device"},
+	FUnwritableTrace{">&-", "-", "Palvine: error: standard output: cannot write the trace: it is closed"}));
+
+#if defined(PALVINE_STAGED_WITH_HYDRA)
+TEST(LaunchExecutable, WithTheTraceOnStandardOutputTheErrorIsTheLastLineOnStandardError)
+{
+	FTestFolder Folder;
+	Folder.Write("Unknown.json", "{\"actors\": [\n{\"name\": \"A\", \"class\": \"NoSuchClass\"}]}");
+	const std::string Command = std::string(PALVINE_EXECUTABLE) + " " + Folder.Path + "Unknown.json -Frames=1 -Trace=- >/dev/null 2>" +
+		Folder.Path + "stderr.txt";
+	const int Status = std::system(Command.c_str());
+	ASSERT_TRUE(WIFEXITED(Status));
+	EXPECT_EQ(WEXITSTATUS(Status), 2);
+	const std::vector<std::string> Errors = Lines(FTestFolder::Read(Folder.Path + "stderr.txt"));
+	ASSERT_GT(Errors.size(), 1u);
+	EXPECT_EQ(Errors.back(), "Palvine: error: " + Folder.Path + "Unknown.json:2: unknown class 'NoSuchClass' (of actor 'A')");
+}
+#endif
+
+TEST(LaunchExecutable, SigtermShutsDownCleanlyAndLeavesTheTraceWhole)
+{
+	FTestGame Game;
+	Game.Write("Content/Maps/Ticker.json", TickerLevel);
+	const std::string TracePath = Game.Path + "trace.jsonl";
+	const pid_t Pid = Game.Start({"Ticker", "-FixedDeltaTime=0.001", "-Trace=" + TracePath});
+	ASSERT_GT(Pid, 0);
+	for (int Attempt = 0; Attempt < 2000 && FTestFolder::Read(TracePath).find("\"frame\":20,") == std::string::npos; ++Attempt)
+	{
+		std::this_thread::sleep_for(std::chrono::milliseconds(5));
+	}
+	kill(Pid, SIGTERM);
+	const FTestGame::FResult Result = Game.Wait(Pid);
+	EXPECT_EQ(Result.ExitStatus, 0) << Result.Errors;
+	EXPECT_NE(Result.Output.find("interrupted"), std::string::npos) << Result.Output;
+	const std::string Trace = FTestFolder::Read(TracePath);
+	ASSERT_FALSE(Trace.empty());
+	EXPECT_EQ(Trace.back(), '\n');
+	for (const std::string& Line : Lines(Trace))
+	{
+		EXPECT_TRUE(nlohmann::json::accept(Line)) << Line;
+	}
+}
+
 TEST(LaunchExecutable, CtrlCShutsDownCleanly)
 {
 	FTestGame Game;

@@ -49,6 +49,11 @@ public:
 		return Times * 2;
 	}
 
+	// Its parameter is spelt unlike the property the name table met first.
+	void SetPace(float speed)
+	{
+		Speed = speed;
+	}
 };
 
 IMPLEMENT_CLASS(ULaunchTestInterface, 0x10C0FFEEu)
@@ -68,5 +73,6 @@ BEGIN_CLASS_TABLE(ALaunchTestActor, Z_Construct_UClass_AActor, Z_Construct_UPack
 	.Property<&ALaunchTestActor::Partner>(TEXT("Partner"), CPF_Edit | CPF_BlueprintVisible)
 	.Property<&ALaunchTestActor::bAwake>(TEXT("bAwake"), CPF_Edit | CPF_BlueprintVisible)
 	.UE_FUNCTION(Ping, FUNC_Native | FUNC_Final | FUNC_Public | FUNC_BlueprintCallable, Times, Offset)
+	.UE_FUNCTION(SetPace, FUNC_Native | FUNC_Final | FUNC_Public | FUNC_BlueprintCallable, speed)
 END_CLASS_TABLE()
 static FCompiledInDefer Z_CompiledInDefer_UClass_ALaunchTestActor(Z_Construct_UClass_ALaunchTestActor, TEXT("ALaunchTestActor"));

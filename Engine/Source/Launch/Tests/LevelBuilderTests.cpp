@@ -101,6 +101,55 @@ TEST_F(LevelBuilder, AContentClassImplementingAnInterfaceReceivesTheEventItsCall
 	EXPECT_TRUE(Handle->IsRegistered());
 }
 
+TEST_F(LevelBuilder, NamesAreTracedAsDeclaredNotAsTheNameTableFirstMetThem)
+{
+	// "speed" is a parameter after the property "Speed"; "pacer" an actor after the class "Pacer".
+	FLaunchError Error;
+	ASSERT_TRUE(Build(R"({
+  "classes": [ { "name": "Pacer", "parent": "LaunchTestActor", "handlers": ["ReceiveBeginPlay"],
+                 "beginPlay": [ { "call": "SetPace", "args": { "SPEED": 2.5 } } ] } ],
+  "actors": [ { "name": "pacer", "class": "Pacer" } ]
+})", Error)) << Error.ToString();
+	World->BeginPlay();
+	const std::vector<std::string> Expected{
+		R"({"frame":0,"kind":"event","receiver":"pacer","event":"ReceiveBeginPlay","args":{}})",
+		R"({"frame":0,"kind":"call","object":"pacer","function":"SetPace","args":{"speed":2.5},"result":null})",
+	};
+	EXPECT_EQ(Records(), Expected);
+}
+
+// A call that raises its own event, directly or through a base's calls, stops at the depth limit
+// with one error line per chain, and the world ticks on.
+TEST_F(LevelBuilder, ScriptThatRaisesItsOwnEventStopsAtTheDepthLimitAndTheRunGoesOn)
+{
+	FLaunchError Error;
+	ASSERT_TRUE(Build(R"({
+  "classes": [
+    { "name": "BP_Looper", "parent": "LaunchTestActor",
+      "tick": [ { "call": "ReceiveTick", "args": { "DeltaSeconds": 1.0 } }, { "call": "Ping", "args": { "Times": 1 } } ] },
+    { "name": "BP_LoopBase", "parent": "LaunchTestActor", "beginPlay": [ { "call": "ReceiveBeginPlay" } ] },
+    { "name": "BP_LoopChild", "parent": "BP_LoopBase", "tick": [ { "call": "Ping", "args": { "Times": 2 } } ] }
+  ],
+  "actors": [ { "name": "Looper", "class": "BP_Looper" }, { "name": "Child", "class": "BP_LoopChild" } ]
+})", Error)) << Error.ToString();
+	FLogCapture Capture;
+	World->BeginPlay();
+	TickFrames(2, 0.5f);
+
+	const auto Stopped = [](const char* Class, const char* Event) {
+		return FString::Printf(TEXT("LogScriptCore: Error: Infinite script recursion (%d calls) detected in %s.%s: the call chain stops"),
+			MaxScriptCallDepth, UTF8_TO_TCHAR(Class), UTF8_TO_TCHAR(Event));
+	};
+	const TArray<FString> ExpectedLog({ Stopped("BP_LoopChild", "ReceiveBeginPlay"), Stopped("BP_Looper", "ReceiveTick"), Stopped("BP_Looper", "ReceiveTick") });
+	EXPECT_EQ(Capture.GetFormattedLines(), ExpectedLog);
+	// The stopped chains ran none of their later calls; the child's own tick still runs each frame.
+	const std::vector<std::string> Expected{
+		R"({"frame":0,"kind":"call","object":"Child","function":"Ping","args":{"Times":2,"Offset":[0.0,0.0,0.0]},"result":4})",
+		R"({"frame":0,"kind":"call","object":"Child","function":"Ping","args":{"Times":2,"Offset":[0.0,0.0,0.0]},"result":4})",
+	};
+	EXPECT_EQ(Records(), Expected);
+}
+
 TEST_F(LevelBuilder, PlayerInputBindingsLogLinesAndScreenMessagesAreTraced)
 {
 	FLaunchError Error;

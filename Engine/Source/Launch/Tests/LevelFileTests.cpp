@@ -1,5 +1,7 @@
 #include "LevelFile.h"
 
+#include "JsonWithLines.h"
+
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -135,5 +137,65 @@ INSTANTIATE_TEST_SUITE_P(Cases, MalformedLevelFile, testing::Values(
 	FMalformedLevel{"{\"input\": {\"axes\": [\n {\"name\": \"T\", \"key\": \"K\", \"scale\": 1e39}]}}",
 		"Bad.json:2: \"scale\" of axis 'T' must be a number, not a number beyond single precision"},
 	FMalformedLevel{"{\"input\": {\"actions\": [\n {\"name\": \"T\", \"key\": \"\"}]}}", "Bad.json:2: \"key\" of action 'T' is empty"},
-	FMalformedLevel{"{\n\"hmd\": {\n\"position\": [1, 2]}}", "Bad.json:3: \"position\" of \"hmd\" must be three numbers [X, Y, Z]"}));
+	FMalformedLevel{"{\n\"hmd\": {\n\"position\": [1, 2]}}", "Bad.json:3: \"position\" of \"hmd\" must be three numbers [X, Y, Z]"},
+	FMalformedLevel{"{\"input\": {\"axes\": [\n {\"name\": \"T\", \"key\": \"K\", \"scale\": 1e400}]}}",
+		"Bad.json:2: JSON number '1e400' is beyond the range of a double"},
+	FMalformedLevel{"{\"actors\": [\n {\"name\": \"A\\nB\\u0000C\"}]}", "Bad.json:2: actor 'A\\nB\\x00C' needs a \"class\" string"}));
+
+// A level whose calls' arguments nest Depth containers deep in all, the outermost object counted.
+std::string NestedLevel(size_t Depth)
+{
+	const size_t Lists = Depth - 6;
+	return "{\"classes\": [{\"name\": \"C\", \"parent\": \"Actor\",\n \"beginPlay\": [{\"call\": \"F\", \"args\": {\"a\":\n" +
+		std::string(Lists, '[') + std::string(Lists, ']') + "}}]}]}";
+}
+
+TEST(LevelFile, NestingUpToTheLimitIsReadAndDeeperIsRefusedWithItsLine)
+{
+	FLevelFile Level;
+	FLaunchError Error;
+	EXPECT_TRUE(ParseLevelFile(NestedLevel(FJsonWithLines::MaxNesting), "Deep.json", Level, Error)) << Error.ToString();
+	for (const size_t Depth : {FJsonWithLines::MaxNesting + 1, size_t(100000)})
+	{
+		EXPECT_FALSE(ParseLevelFile(NestedLevel(Depth), "Deep.json", Level, Error));
+		EXPECT_EQ(Error.ToString(), "Deep.json:3: JSON nesting deeper than 64 levels") << Depth;
+	}
+}
+
+TEST(LevelFile, ARepeatedMemberIsFoundAmongAHundredThousand)
+{
+	std::string Text = "{\"hmd\": {\n";
+	for (int Index = 0; Index < 100000; ++Index)
+	{
+		Text += "\"m" + std::to_string(Index) + "\": 0,";
+	}
+	Text += "\n\"m7\": 1}}";
+	FLevelFile Level;
+	FLaunchError Error;
+	EXPECT_FALSE(ParseLevelFile(Text, "Wide.json", Level, Error));
+	EXPECT_EQ(Error.ToString(), "Wide.json:3: member \"m7\" appears twice in the same object");
+}
+
+struct FErrorLineCase
+{
+	std::string Text;
+	std::string Line;
+};
+
+TEST(LevelFile, ErrorLinesStayOneLineWithControlCharactersEscapedAndLongValuesCut)
+{
+	const std::string Long(20000, 'x');
+	const FErrorLineCase Cases[] = {
+		{"class 'A\nB' and \"C\tD\r\"", "class 'A\\nB' and \"C\\tD\\r\""},
+		{std::string("name 'A\0B\x7f'", 11), "name 'A\\x00B\\x7F'"},
+		{"unknown class '" + Long + "' (of actor 'A')", "unknown class '" + std::string(80, 'x') + "...' (of actor 'A')"},
+		{"must be a list, not " + Long, "must be a list, not " + std::string(380, 'x') + "..."},
+		// A cut never splits a character.
+		{"'" + std::string(79, 'x') + "\xc3\xbc" + "y'", "'" + std::string(79, 'x') + "...'"},
+	};
+	for (const FErrorLineCase& Case : Cases)
+	{
+		EXPECT_EQ(ErrorLineText(Case.Text), Case.Line);
+	}
+}
 } // namespace

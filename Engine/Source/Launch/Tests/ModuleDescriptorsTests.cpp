@@ -69,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadModuleDescriptor, testing::Values(
 	FBadDescriptor{"{\"Modules\": [\n{\"Name\": \"M\", \"Type\": \"Gadget\"}]}", ":2: module 'M' has an unknown Type 'Gadget'"},
 	FBadDescriptor{"{\"Modules\": [\n{\"Type\": \"Runtime\"}]}", ":2: a module entry needs a \"Name\" string"},
 	FBadDescriptor{"{\"Modules\": {}}", ":1: \"Modules\" must be a list"},
-	FBadDescriptor{"{\"Modules\": [", ":1: JSON syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"}));
+	FBadDescriptor{"{\"Modules\": [", ":1: JSON syntax error while parsing value - unexpected end of input; expected '[', '{', or a literal"},
+	FBadDescriptor{"{\"Modules\": [\n{\"Name\": \"M\", \"Type\": \"Runtime\", \"LoadingPhase\": -1e400}]}", ":2: JSON number '-1e400' is beyond the range of a double"},
+	FBadDescriptor{"{\"Modules\":\n[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}",
+		":2: JSON nesting deeper than 64 levels"}));
 
 TEST(ModuleDescriptors, AMissingProjectIsNamed)
 {

@@ -115,18 +115,6 @@ void ProcessInterfaceEvent(UObject* Receiver, UFunction* Function, const ArgType
 		ProcessInterfaceEvent(O, EventFunction __VA_OPT__(,) __VA_ARGS__); \
 	}
 
-#define UE_PREPEND_COMMA(...) __VA_OPT__(,) __VA_ARGS__
-#define UE_DISPATCH_INTERFACE_EVENT_EXPANDED(...) DISPATCH_INTERFACE_EVENT(__VA_ARGS__)
-
-// Defines IClass::Execute_<EventName>(UObject* O, params...) with the body above, e.g.
-//   IMPLEMENT_EVENT_DISPATCHER(IHydraInterface, UHydraInterface, HydraB1Pressed, NAME_HydraB1Pressed,
-//       (UHydraSingleController* controller), (controller))
-#define IMPLEMENT_EVENT_DISPATCHER(IClass, InterfaceUClass, EventName, EventFName, ParamList, ArgList) \
-	void IClass::Execute_##EventName(UObject* O UE_PREPEND_COMMA ParamList) \
-	{ \
-		UE_DISPATCH_INTERFACE_EVENT_EXPANDED(InterfaceUClass, O, EventFName UE_PREPEND_COMMA ArgList) \
-	}
-
 // ---------------------------------------------------------------------------------------------
 // Event tables. An interface lists its events once, as
 //

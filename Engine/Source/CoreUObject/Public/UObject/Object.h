@@ -37,7 +37,6 @@ public:
 
 	// Whether this pointer is a live, registered engine object.
 	bool IsValidLowLevel() const;
-	bool IsValidLowLevelFast(bool bRecursive = true) const;
 
 private:
 	friend class FUObjectArray;
@@ -68,8 +67,6 @@ public:
 	FString GetFullName() const;
 	UPackage* GetOutermost() const;
 	bool IsIn(const UObject* SomeOuter) const;
-	UObject* GetTypedOuter(UClass* Target) const;
-	template<class T> T* GetTypedOuter() const { return (T*)GetTypedOuter(T::StaticClass()); }
 
 	// The world this object lives in: its outer's, or none.
 	virtual UWorld* GetWorld() const;
@@ -103,11 +100,6 @@ public:
 	UFunction* FindFunction(FName InName) const;
 	UFunction* FindFunctionChecked(FName InName) const;
 	virtual void ProcessEvent(UFunction* Function, void* Parms);
-
-	// Text form of a script call: "FunctionName Arg1 Arg2 ...", arguments in declared order in
-	// each property's text format. Errors go to Ar. Returns whether a function ran.
-	bool CallFunctionByNameWithArguments(const TCHAR* Cmd, FOutputDevice& Ar, UObject* Executor = nullptr,
-		bool bForceCallWithNonExec = false);
 
 	// Address of the native side of an interface this object's class implements natively (null
 	// when not implemented, or implemented only by a content class).

@@ -255,7 +255,8 @@ public: \
 	static UClass* StaticClass() { return GetPrivateStaticClass(StaticPackage()); } \
 	static void StaticRegisterNatives##TClass(); \
 	friend UClass* Z_Construct_UClass_##TClass(); \
-	void* operator new(const size_t InSize, UObject* InOuter, FName InName = NAME_None, EObjectFlags InSetFlags = RF_NoFlags) \
+	/* Non-throwing: when the allocator has no memory, new gives null and constructs nothing. */ \
+	void* operator new(const size_t InSize, UObject* InOuter, FName InName = NAME_None, EObjectFlags InSetFlags = RF_NoFlags) noexcept \
 	{ \
 		return StaticAllocateObject(StaticClass(), InOuter, InName, InSetFlags, InSize); \
 	} \

@@ -596,5 +596,7 @@ UEnum* ConstructEnum(UObject* Outer, const TCHAR* Name, std::initializer_list<co
 	static FCompiledInDeferEnum Z_CompiledInDeferEnum_UEnum_##TEnum(&TReflectedEnum<TEnum>::Construct, TReflectedEnum<TEnum>::PackageName());
 #define IMPLEMENT_DEFERRED_CLASS_CONSTRUCTION(TClass, Checksum) \
 	static FCompiledInDefer Z_CompiledInDefer_UClass_##TClass(Z_Construct_UClass_##TClass, TEXT(#TClass));
-// The list's native names, for tests that lay it beside a table.
+// The list's names, for tests that lay it beside a table: classes by native name, enumerations
+// as "enum <Name>".
 #define CLASS_LIST_NAME(TClass, ...) TEXT(#TClass),
+#define CLASS_LIST_ENUM_NAME(TEnum) TEXT("enum " #TEnum),

@@ -11,6 +11,12 @@
 
 #include <memory>
 
+// How deep script may call script (content handlers raising events) before the chain is stopped.
+inline constexpr int32 MaxScriptCallDepth = 250;
+// Whether the current chain of script calls was stopped at that depth: callers running a list of
+// calls end it too. Clears when the outermost script call returns.
+bool IsScriptCallChainStopped();
+
 class FScriptCall
 {
 public:
@@ -29,8 +35,6 @@ public:
 	// parameter, its type differs, or an object is not of the parameter's class.
 	template<typename T>
 	bool Set(FName ParamName, const T& Value);
-	// Sets a parameter from its text form (as ImportText reads it).
-	bool SetFromText(FName ParamName, const TCHAR* Text);
 
 	// Runs the function on the object with the block. False when the call cannot be made.
 	bool Call();

@@ -139,10 +139,6 @@ T* FindObjectChecked(UObject* Outer, const TCHAR* Name, bool ExactClass = false)
 	return Result;
 }
 
-// Objects whose outer is Outer (and, nested, their inner objects too).
-void GetObjectsWithOuter(const UObject* Outer, TArray<UObject*>& Results, bool bIncludeNestedObjects = true);
-// Every live object of the class (and its subclasses).
-void GetObjectsOfClass(UClass* ClassToLookFor, TArray<UObject*>& Results, bool bIncludeDerivedClasses = true);
 // Number of live engine objects.
 int32 GetNumLiveObjects();
 
@@ -150,14 +146,18 @@ int32 GetNumLiveObjects();
 // Registration
 
 // A class-info record: its one operation returns the class (running its static class body).
+// Records are statics of their modules, never deleted through this type: their destructor is
+// trivial, so no record is destroyed at exit.
 struct FFieldCompiledInInfo
 {
 	FFieldCompiledInInfo(SIZE_T InClassSize, uint32 InCrc) : Size(InClassSize), Crc(InCrc) {}
-	virtual ~FFieldCompiledInInfo() {}
 	virtual UClass* Register() const = 0;
 
 	SIZE_T Size;
 	uint32 Crc;
+
+protected:
+	~FFieldCompiledInInfo() = default;
 };
 
 // Adds a class-info record to the compiled-in class list.
@@ -283,7 +283,8 @@ public:
 };
 
 // A holder of object references that is not an object itself (a module, a world's list): while it
-// exists, the collector asks it for its references at every run.
+// exists, the collector asks it for its references at every run. One destroyed during a
+// collection (by another holder's report, a BeginDestroy or a destructor) is not asked again.
 class FGCObject
 {
 public:
@@ -302,6 +303,6 @@ public:
 // everything they reach through object references: the class and outer of each object, its
 // reflected object properties and its class's AddReferencedObjects. References to objects
 // marked pending kill (or inside one) are set to null. Every other object is destroyed:
-// BeginDestroy for all of them, then FinishDestroy, destructor and free.
+// BeginDestroy for all of them, then FinishDestroy, then destructor and free, each inner object
+// before the object it lives in.
 void CollectGarbage(EObjectFlags KeepFlags = RF_NoFlags, bool bPerformFullPurge = true);
-bool IsGarbageCollecting();

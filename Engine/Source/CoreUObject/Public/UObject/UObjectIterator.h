@@ -1,6 +1,7 @@
 #pragma once
 
-// Iteration over every live engine object (of one class, for TObjectIterator).
+// Iteration over every live engine object (of one class): how a test tells
+// whether an object it once held still exists.
 
 #include "UObject/UObjectGlobals.h"
 
@@ -17,13 +18,4 @@ public:
 private:
 	TArray<UObject*> Objects;
 	int32 Index;
-};
-
-template<class T>
-class TObjectIterator : public FObjectIterator
-{
-public:
-	TObjectIterator() : FObjectIterator(T::StaticClass()) {}
-	T* operator*() const { return (T*)FObjectIterator::operator*(); }
-	T* operator->() const { return (T*)FObjectIterator::operator->(); }
 };

@@ -52,10 +52,8 @@ public:
 	void CopyCompleteValue(void* Dest, const void* Src) const;
 	virtual bool Identical(const void* A, const void* B) const;
 
-	// Text form of one element, and parsing it back (returns the rest of Buffer, or null on
-	// a parse error).
+	// Text form of one element.
 	virtual void ExportTextItem(FString& ValueStr, const void* PropertyValue) const = 0;
-	virtual const TCHAR* ImportText(const TCHAR* Buffer, void* Data) const = 0;
 
 	// The C++ type ("int32", "FVector", "UHand*").
 	virtual FString GetCPPType() const = 0;
@@ -180,7 +178,6 @@ public:
 	UEnum* Enum;
 
 	virtual void ExportTextItem(FString& ValueStr, const void* PropertyValue) const override;
-	virtual const TCHAR* ImportText(const TCHAR* Buffer, void* Data) const override;
 	virtual FString GetCPPType() const override;
 	virtual UProperty* DuplicateTo(UStruct* NewOuter) const override;
 	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector);
@@ -195,7 +192,6 @@ public:
 		: TProperty_Numeric<int32>(ObjectInitializer, EC_CppProperty, InOffset, InFlags) {}
 
 	virtual void ExportTextItem(FString& ValueStr, const void* PropertyValue) const override;
-	virtual const TCHAR* ImportText(const TCHAR* Buffer, void* Data) const override;
 	virtual FString GetCPPType() const override { return TEXT("int32"); }
 	virtual UProperty* DuplicateTo(UStruct* NewOuter) const override;
 };
@@ -209,7 +205,6 @@ public:
 		: TProperty_Numeric<float>(ObjectInitializer, EC_CppProperty, InOffset, InFlags) {}
 
 	virtual void ExportTextItem(FString& ValueStr, const void* PropertyValue) const override;
-	virtual const TCHAR* ImportText(const TCHAR* Buffer, void* Data) const override;
 	virtual FString GetCPPType() const override { return TEXT("float"); }
 	virtual UProperty* DuplicateTo(UStruct* NewOuter) const override;
 };
@@ -260,7 +255,6 @@ public:
 	virtual void CopySingleValue(void* Dest, const void* Src) const override { SetPropertyValue(Dest, GetPropertyValue(Src)); }
 	virtual bool Identical(const void* A, const void* B) const override { return GetPropertyValue(A) == GetPropertyValue(B); }
 	virtual void ExportTextItem(FString& ValueStr, const void* PropertyValue) const override;
-	virtual const TCHAR* ImportText(const TCHAR* Buffer, void* Data) const override;
 	virtual FString GetCPPType() const override { return IsNativeBool() ? TEXT("bool") : TEXT("uint32"); }
 	virtual UProperty* DuplicateTo(UStruct* NewOuter) const override;
 
@@ -297,7 +291,6 @@ public:
 	virtual void CopySingleValue(void* Dest, const void* Src) const override { *(UObject**)Dest = *(UObject* const*)Src; }
 	virtual bool Identical(const void* A, const void* B) const override { return *(UObject* const*)A == *(UObject* const*)B; }
 	virtual void ExportTextItem(FString& ValueStr, const void* PropertyValue) const override;
-	virtual const TCHAR* ImportText(const TCHAR* Buffer, void* Data) const override;
 	virtual FString GetCPPType() const override;
 	virtual int32 GetMinAlignment() const override { return (int32)alignof(UObject*); }
 	virtual bool ContainsObjectReference() const override { return true; }
@@ -341,7 +334,6 @@ public:
 	virtual bool Identical(const void* A, const void* B) const override;
 	// Text form "(X=1.0,Y=2.0,Z=3.0)", member by member.
 	virtual void ExportTextItem(FString& ValueStr, const void* PropertyValue) const override;
-	virtual const TCHAR* ImportText(const TCHAR* Buffer, void* Data) const override;
 	virtual FString GetCPPType() const override;
 	virtual int32 GetMinAlignment() const override;
 	virtual bool ContainsObjectReference() const override;
@@ -359,7 +351,6 @@ public:
 		: TProperty<FString>(ObjectInitializer, EC_CppProperty, InOffset, InFlags) {}
 
 	virtual void ExportTextItem(FString& ValueStr, const void* PropertyValue) const override;
-	virtual const TCHAR* ImportText(const TCHAR* Buffer, void* Data) const override;
 	virtual FString GetCPPType() const override { return TEXT("FString"); }
 	virtual UProperty* DuplicateTo(UStruct* NewOuter) const override;
 };
@@ -373,7 +364,6 @@ public:
 		: TProperty<FName>(ObjectInitializer, EC_CppProperty, InOffset, InFlags | CPF_PlainData) {}
 
 	virtual void ExportTextItem(FString& ValueStr, const void* PropertyValue) const override;
-	virtual const TCHAR* ImportText(const TCHAR* Buffer, void* Data) const override;
 	virtual FString GetCPPType() const override { return TEXT("FName"); }
 	virtual UProperty* DuplicateTo(UStruct* NewOuter) const override;
 };

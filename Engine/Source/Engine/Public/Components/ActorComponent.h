@@ -48,8 +48,6 @@ public:
 	void UnregisterComponent();
 	bool IsRegistered() const { return bRegistered; }
 	bool HasBeenInitialized() const { return bHasBeenInitialized; }
-	/** Unregisters, leaves the owner and marks the component for the collector. */
-	void DestroyComponent();
 	void SetComponentTickEnabled(bool bEnabled);
 	bool IsComponentTickEnabled() const;
 

@@ -47,7 +47,6 @@ public:
 	}
 
 	bool HasBindings() const { return ActionBindings.Num() > 0 || AxisBindings.Num() > 0; }
-	void ClearActionBindings();
 	/** Runs the bindings of ActionName for KeyEvent; returns how many ran. */
 	int32 FireAction(FName ActionName, EInputEvent KeyEvent);
 	/** Runs the bindings of AxisName with Value; returns how many ran. */
@@ -59,5 +58,4 @@ private:
 	TArray<FInputActionBinding> PendingActionBindings;
 	TArray<FInputAxisBinding> PendingAxisBindings;
 	int32 FiringDepth = 0;
-	bool bClearActionBindingsPending = false;
 };

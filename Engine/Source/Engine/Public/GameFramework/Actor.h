@@ -49,10 +49,7 @@ public:
 	bool HasActorBegunPlay() const { return bActorHasBegunPlay; }
 	bool IsActorInitialized() const { return bActorInitialized; }
 	bool IsActorBeingDestroyed() const { return bActorIsBeingDestroyed; }
-	void SetActorTickEnabled(bool bEnabled);
-	bool IsActorTickEnabled() const;
 
-	void GetComponents(TArray<UActorComponent*>& OutComponents) const;
 	template<class T>
 	void GetComponents(TArray<T*>& OutComponents) const
 	{
@@ -65,19 +62,6 @@ public:
 			}
 		}
 	}
-	template<class T>
-	T* FindComponentByClass() const
-	{
-		for (UActorComponent* Component : OwnedComponents)
-		{
-			if (T* Typed = Cast<T>(Component))
-			{
-				return Typed;
-			}
-		}
-		return nullptr;
-	}
-	UActorComponent* FindComponentByClass(const UClass* ComponentClass) const;
 
 	/**
 	 * Creates a component owned by this actor. In a constructor it is registered when the actor is
@@ -92,7 +76,6 @@ public:
 	UActorComponent* AddComponent(UClass* ComponentClass, FName ComponentName = NAME_None);
 	/** Bookkeeping used by components as they are created or destroyed. */
 	void AddOwnedComponent(UActorComponent* Component);
-	void RemoveOwnedComponent(UActorComponent* Component);
 	const TArray<UActorComponent*>& GetOwnedComponents() const { return OwnedComponents; }
 
 	/** Reports the components and the input component to the collector. */

@@ -58,9 +58,7 @@ public:
 	TArray<FInputAxisKeyMapping> AxisMappings;
 
 	void AddActionMapping(const FInputActionKeyMapping& KeyMapping);
-	void RemoveActionMapping(const FInputActionKeyMapping& KeyMapping);
 	void AddAxisMapping(const FInputAxisKeyMapping& KeyMapping);
-	void RemoveAxisMapping(const FInputAxisKeyMapping& KeyMapping);
 
 	/**
 	 * A key event: records the key state, then fires, on every component of the input stack

@@ -3,26 +3,6 @@
 #include "HydraPluginRegistration.h"
 #include "HydraSingleController.h"
 
-AHydraPluginActor::AHydraPluginActor(const FObjectInitializer& ObjectInitializer)
-	: THydraActorHost<AActor>(ObjectInitializer)
-{
-}
-
-AHydraPluginActor::~AHydraPluginActor()
-{
-}
-
-void AHydraPluginActor::BeginPlay()
-{
-	Super::BeginPlay();
-
-	if (APlayerController* PlayerController = UGameplayStatics::GetPlayerController(this, 0))
-	{
-		EnableInput(PlayerController);
-	}
-	StartHosting();
-}
-
 IMPLEMENT_STATIC_CLASS_BODY(AHydraPluginActor)
 
 BEGIN_CLASS_TABLE(AHydraPluginActor, Z_Construct_UClass_AActor, Z_Construct_UPackage_HydraPlugin)

@@ -57,12 +57,15 @@ public:
 	}
 
 protected:
+	/** Reports the controller objects and the receiver, held for the host Referencer. */
+	void AddDelegateReferencedObjects(FReferenceCollector& Collector, const UObject* Referencer);
+
+protected:
 	HydraBlueprintDelegate();
 	/** Frees the array's storage and releases the module's binding, if this is the bound handler. */
 	~HydraBlueprintDelegate();
 
 private:
-	void AddDelegateReferencedObjects(FReferenceCollector& Collector, const UObject* Referencer);
 	/** The receiver, when it is there and still implements the interface. */
 	UObject* ValidReceiver() const;
 	UHydraSingleController* ControllerObject(int32 Controller) const;

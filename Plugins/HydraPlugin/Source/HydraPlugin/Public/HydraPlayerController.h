@@ -3,15 +3,9 @@
 
 #include "HydraActorHost.h"
 
-class AHydraPlayerController : public THydraActorHost<APlayerController>
+class AHydraPlayerController : public THydraActorHost<APlayerController, false>
 {
 	DECLARE_CLASS(AHydraPlayerController, APlayerController, CLASS_Intrinsic, CASTCLASS_None, HydraPlugin, NO_API)
 public:
-	AHydraPlayerController(const FObjectInitializer& ObjectInitializer);
-	virtual ~AHydraPlayerController();
-
-	/** Starts the delegate with this controller as receiver. */
-	virtual void BeginPlay() override;
-
-	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector) { AddHostReferencedObjects<ThisClass>(InThis, Collector); }
+	using THydraActorHost::THydraActorHost;
 };

@@ -1,17 +1,12 @@
-// A placeable actor that receives the Hydra events itself and drives the module from its tick.
+// A placeable actor that receives the Hydra events itself and drives the module from its tick;
+// at begin play it takes player 0's input.
 #pragma once
 
 #include "HydraActorHost.h"
 
-class AHydraPluginActor : public THydraActorHost<AActor>
+class AHydraPluginActor : public THydraActorHost<AActor, true>
 {
 	DECLARE_CLASS(AHydraPluginActor, AActor, CLASS_Intrinsic, CASTCLASS_None, HydraPlugin, NO_API)
 public:
-	AHydraPluginActor(const FObjectInitializer& ObjectInitializer);
-	virtual ~AHydraPluginActor();
-
-	/** Enables player 0's input on this actor, then starts the delegate with this actor as receiver. */
-	virtual void BeginPlay() override;
-
-	static void AddReferencedObjects(UObject* InThis, FReferenceCollector& Collector) { AddHostReferencedObjects<ThisClass>(InThis, Collector); }
+	using THydraActorHost::THydraActorHost;
 };

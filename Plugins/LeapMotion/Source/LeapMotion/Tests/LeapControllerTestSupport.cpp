@@ -3,6 +3,7 @@
 #include "LeapEventInterface.h"
 
 #include <charconv>
+#include <cwchar>
 
 FLeapControllerTest* FLeapControllerTest::Current = nullptr;
 
@@ -77,13 +78,34 @@ std::string FLeapControllerTest::TakeEvents(bool bWithReceivers)
 	return Result;
 }
 
+bool FLeapControllerTest::SetArgument(FScriptCall& Call, const TCHAR* Name, const FString& Text)
+{
+	const FName ParamName(Name);
+	const UProperty* Param = Call.FindParameter(ParamName);
+	if (const UBoolProperty* Bool = Cast<const UBoolProperty>(Param))
+	{
+		(void)Bool;
+		return (Text == TEXT("true") || Text == TEXT("false")) && Call.Set(ParamName, Text == TEXT("true"));
+	}
+	if (const UByteProperty* Byte = Cast<const UByteProperty>(Param))
+	{
+		const int32 Value = Byte->Enum ? Byte->Enum->FindEnumIndex(FName(*Text, FNAME_Find)) : (int32)std::wcstol(*Text, nullptr, 10);
+		return Value >= 0 && Call.Set(ParamName, (uint8)Value);
+	}
+	if (Cast<const UFloatProperty>(Param))
+	{
+		return Call.Set(ParamName, std::wcstof(*Text, nullptr));
+	}
+	return Call.Set(ParamName, (int32)std::wcstol(*Text, nullptr, 10));
+}
+
 bool FLeapControllerTest::CallByName(UObject* Target, const TCHAR* Function, std::initializer_list<std::pair<const TCHAR*, FString>> Arguments)
 {
 	FScriptCall Call(Target, FName(Function));
 	bool bSet = Call.IsValid();
 	for (const auto& Argument : Arguments)
 	{
-		bSet = bSet && Call.SetFromText(FName(Argument.first), *Argument.second);
+		bSet = bSet && SetArgument(Call, Argument.first, Argument.second);
 	}
 	EXPECT_TRUE(bSet) << TCHAR_TO_UTF8(*Call.GetError());
 	return bSet && Call.Call();

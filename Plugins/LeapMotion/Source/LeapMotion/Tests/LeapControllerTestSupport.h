@@ -40,6 +40,8 @@ protected:
 	std::string TakeEvents(bool bWithReceivers = false);
 
 	/** A script call by name on Target with arguments in text form; false when the call fails. */
+	/** Sets a parameter from its text: "true"/"false", an enumeration entry's name, or a number. */
+	static bool SetArgument(FScriptCall& Call, const TCHAR* Name, const FString& Text);
 	static bool CallByName(UObject* Target, const TCHAR* Function, std::initializer_list<std::pair<const TCHAR*, FString>> Arguments = {});
 
 	std::vector<FRecordedEvent> Events;

@@ -181,7 +181,7 @@ TEST_F(LeapController, PolicyFlagsCombineAndOptimizeForHMDSetsTheThreeSwitches)
 		FScriptCall Call(Component, FName(Step.Function));
 		for (const auto& Argument : Step.Arguments)
 		{
-			ASSERT_TRUE(Call.SetFromText(FName(Argument.first), *Argument.second)) << TCHAR_TO_UTF8(*Call.GetError());
+			ASSERT_TRUE(SetArgument(Call, Argument.first, Argument.second)) << TCHAR_TO_UTF8(*Call.GetError());
 		}
 		ASSERT_TRUE(Call.Call());
 		EXPECT_EQ((int32)Component->Connection.policyFlags(), Step.Policy) << "step " << Index;
@@ -314,7 +314,8 @@ TEST_F(LeapController, TheCollectorKeepsItsObjectsAndADestroyedComponentTakesThe
 	}
 	EXPECT_EQ(Component->EventReceiver, Owner);
 
-	Component->DestroyComponent();
+	Component->UnregisterComponent();
+	Component->MarkPendingKill();
 	CollectGarbage(RF_NoFlags);
 	EXPECT_EQ(LeapSimulation::GetConnectionCount(), ConnectionsBefore);
 	for (UObject* Object : Held)
