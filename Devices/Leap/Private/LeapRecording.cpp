@@ -213,6 +213,18 @@ void ReadPointable(const json& Object, const std::string& Path, LeapSimulation::
 	}
 }
 
+// A recording holds only the device's four bone types; other types come from the simulation API alone.
+void RefuseUnknownBoneTypes(const LeapSimulation::FPointable& Finger, const std::string& Path)
+{
+	for (size_t Index = 0; Index < Finger.Bones.size(); ++Index)
+	{
+		if (Finger.Bones[Index].Type < Leap::Bone::TYPE_METACARPAL || Finger.Bones[Index].Type > Leap::Bone::TYPE_DISTAL)
+		{
+			Fail(Join(At(Join(Path, "bones"), Index), "type"), "must be 0 to 3");
+		}
+	}
+}
+
 void ReadHand(const json& Object, const std::string& Path, LeapSimulation::FHand& Out)
 {
 	ReadInt(Object, "id", Path, Out.Id);
@@ -243,7 +255,9 @@ void ReadHand(const json& Object, const std::string& Path, LeapSimulation::FHand
 		for (size_t Index = 0; Index < Fingers->size(); ++Index)
 		{
 			LeapSimulation::FPointable Finger;
-			ReadPointable((*Fingers)[Index], At(Join(Path, "fingers"), Index), Finger);
+			const std::string FingerPath = At(Join(Path, "fingers"), Index);
+			ReadPointable((*Fingers)[Index], FingerPath, Finger);
+			RefuseUnknownBoneTypes(Finger, FingerPath);
 			Out.Fingers.push_back(std::move(Finger));
 		}
 	}

@@ -57,17 +57,20 @@ bool ResolveFinger(const FPointable& Source, size_t Position, const FHandRecord&
 	{
 		const FBone& Bone = Source.Bones[Index];
 		const std::string BonePath = Path + "." + Indexed("bones", Index) + ".type";
-		if (Bone.Type < 0 || Bone.Type >= BonesPerFinger)
+		// A type the device does not know is reported as given, from the place of the bone's position.
+		const bool bKnownType = Bone.Type >= 0 && Bone.Type < BonesPerFinger;
+		const size_t Place = bKnownType ? static_cast<size_t>(Bone.Type) : Index;
+		if (Place >= BonesPerFinger)
 		{
-			Error = BonePath + " must be 0 to 3";
+			Error = BonePath + " " + std::to_string(Bone.Type) + " is outside 0 to 3 and its position has no bone";
 			return false;
 		}
-		if (Given[static_cast<size_t>(Bone.Type)] != nullptr)
+		if (Given[Place] != nullptr)
 		{
 			Error = BonePath + " " + std::to_string(Bone.Type) + " is given twice";
 			return false;
 		}
-		Given[static_cast<size_t>(Bone.Type)] = &Bone;
+		Given[Place] = &Bone;
 	}
 	const FBone* Distal = Given[Bone::TYPE_DISTAL];
 
@@ -102,12 +105,12 @@ bool ResolveFinger(const FPointable& Source, size_t Position, const FHandRecord&
 		const FBone* Bone = Given[static_cast<size_t>(Type)];
 		const Vector Prev = Bone ? Bone->PrevJoint : Knuckle + Out.Direction * (Out.Length * JointFractions[Type - 1]);
 		const Vector Next = Bone ? Bone->NextJoint : Knuckle + Out.Direction * (Out.Length * JointFractions[Type]);
-		Out.Bones[Type] = BoneRecord(Type, Prev, Next, Bone && Bone->Width ? *Bone->Width : Source.Width,
+		Out.Bones[Type] = BoneRecord(Bone ? Bone->Type : Type, Prev, Next, Bone && Bone->Width ? *Bone->Width : Source.Width,
 			Bone ? Bone->Basis : std::nullopt, Out.Direction, Hand);
 	}
 	if (const FBone* Metacarpal = Given[Bone::TYPE_METACARPAL])
 	{
-		Out.Bones[0] = BoneRecord(0, Metacarpal->PrevJoint, Metacarpal->NextJoint, Metacarpal->Width.value_or(Source.Width), Metacarpal->Basis,
+		Out.Bones[0] = BoneRecord(Metacarpal->Type, Metacarpal->PrevJoint, Metacarpal->NextJoint, Metacarpal->Width.value_or(Source.Width), Metacarpal->Basis,
 			Out.Direction, Hand);
 	}
 	else if (Out.FingerType == Finger::TYPE_THUMB)

@@ -4,6 +4,11 @@
 
 #include <cmath>
 
+// A host program may have a PI macro of its own (game engines do): the library's constant keeps
+// its name inside this header and the host's macro comes back after it.
+#pragma push_macro("PI")
+#undef PI
+
 namespace Leap
 {
 constexpr float PI = 3.1415926536f;
@@ -118,3 +123,5 @@ struct Matrix
 	constexpr bool operator!=(const Matrix& Other) const { return !(*this == Other); }
 };
 } // namespace Leap
+
+#pragma pop_macro("PI")

@@ -17,7 +17,8 @@ namespace LeapSimulation
 {
 struct FBone
 {
-	// 0 metacarpal to 3 distal; picks the bone's place in its finger.
+	// 0 metacarpal to 3 distal; picks the bone's place in its finger. Any other type (refused in
+	// recordings) is reported as given by the bone in the place of its position in Bones.
 	int32_t Type = 0;
 	Leap::Vector PrevJoint;
 	Leap::Vector NextJoint;

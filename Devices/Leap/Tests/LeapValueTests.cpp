@@ -294,3 +294,29 @@ TEST_F(FLeapValueTest, LeftOutValuesAreDerivedAsTheDeviceWould)
 	EXPECT_TRUE(Finger.isExtended());
 	EXPECT_FALSE(Finger.bone(static_cast<Leap::Bone::Type>(4)).isValid());
 }
+
+TEST_F(FLeapValueTest, SimulatedBoneTypeOutsideTheFourIsReportedFromTheBonesPosition)
+{
+	LeapSimulation::FHand Hand = MakeHand(2, Vector(0.0f, 200.0f, 0.0f));
+	LeapSimulation::FPointable Index = MakeFinger(1, Vector(0.0f, 200.0f, -80.0f));
+	Index.Bones = {{1, Vector(0.0f, 200.0f, -30.0f), Vector(0.0f, 200.0f, -45.0f), std::nullopt, std::nullopt},
+		{0, Vector(0.0f, 200.0f, 0.0f), Vector(0.0f, 200.0f, -30.0f), std::nullopt, std::nullopt},
+		{9, Vector(0.0f, 200.0f, -45.0f), Vector(0.0f, 200.0f, -60.0f), std::nullopt, std::nullopt},
+		{-3, Vector(0.0f, 200.0f, -60.0f), Vector(0.0f, 200.0f, -80.0f), std::nullopt, std::nullopt}};
+	Hand.Fingers = {Index};
+	LeapSimulation::FFrame Frame;
+	Frame.Hands = {Hand};
+	const Leap::Finger Finger = Show(Frame).fingers()[0];
+
+	EXPECT_EQ(Finger.bone(Leap::Bone::TYPE_METACARPAL).type(), Leap::Bone::TYPE_METACARPAL);
+	EXPECT_EQ(Finger.bone(Leap::Bone::TYPE_PROXIMAL).type(), Leap::Bone::TYPE_PROXIMAL);
+	EXPECT_EQ(static_cast<int32_t>(Finger.bone(Leap::Bone::TYPE_INTERMEDIATE).type()), 9) << "the third bone given";
+	EXPECT_EQ(Finger.bone(Leap::Bone::TYPE_INTERMEDIATE).prevJoint(), Vector(0.0f, 200.0f, -45.0f));
+	EXPECT_EQ(static_cast<int32_t>(Finger.bone(Leap::Bone::TYPE_DISTAL).type()), -3);
+	EXPECT_EQ(Finger.bone(Leap::Bone::TYPE_DISTAL).nextJoint(), Vector(0.0f, 200.0f, -80.0f));
+
+	Index.Bones.push_back({7, Vector(), Vector(), std::nullopt, std::nullopt});
+	Frame.Hands[0].Fingers = {Index};
+	EXPECT_FALSE(LeapSimulation::SetFrames({Frame}));
+	EXPECT_EQ(LeapSimulation::GetLastError(), "frame 0: hands[0].fingers[0].bones[4].type 7 is outside 0 to 3 and its position has no bone");
+}

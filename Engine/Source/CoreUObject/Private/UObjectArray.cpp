@@ -391,6 +391,18 @@ int32 GetNumLiveObjects()
 	return FUObjectArray::Get().GetNumLive();
 }
 
+FObjectIterator::FObjectIterator(UClass* InClass, bool)
+	: Index(0)
+{
+	for (UObjectBase* Object : FUObjectArray::Get().GetObjects())
+	{
+		if (Object && Object->GetClass() && Object->GetClass()->IsChildOf(InClass))
+		{
+			Objects.Add((UObject*)Object);
+		}
+	}
+}
+
 // ---------------------------------------------------------------------------------------------
 // Packages
 

@@ -16,5 +16,6 @@
 #include "UObject/EnumAsByte.h"
 #include "UObject/PropertyTraits.h"
 #include "UObject/ReflectionTable.h"
+#include "UObject/UObjectIterator.h"
 #include "UObject/ContentClass.h"
 #include "UObject/ScriptCall.h"

@@ -24,6 +24,29 @@ FName ToName(const std::string& Text)
 	return FName(UTF8_TO_TCHAR(Text.c_str()));
 }
 
+// A call's target that names the object the call before it (in the same list) returned.
+const std::string PreviousResultTarget = "$";
+
+// The class of the object that Previous returns; null, with the reason in Problem, when there is
+// no call before or it returns no object.
+UClass* ReturnedObjectClass(const UFunction* Previous, std::string& Problem)
+{
+	if (Previous == nullptr)
+	{
+		Problem = "needs a call before it in the same list";
+		return nullptr;
+	}
+	const UProperty* Return = Previous->GetReturnProperty();
+	const UObjectPropertyBase* Object = Cast<const UObjectPropertyBase>(Return);
+	if (Object == nullptr || Object->PropertyClass == nullptr)
+	{
+		Problem = "needs a call before it that returns an object ('" + TraceText(Previous->GetName()) + "' returns " +
+			(Return != nullptr ? ReflectedTypeName(Return) : std::string("nothing")) + ")";
+		return nullptr;
+	}
+	return Object->PropertyClass;
+}
+
 // Every event of an interface, its bases' included, in declared order.
 void GatherInterfaceEvents(UClass* Interface, std::vector<FName>& Out)
 {
@@ -54,7 +77,12 @@ struct FLevelBuilder::FContentClassInfo
 
 struct FLevelBuilder::FPreparedCall
 {
+	// Null for a "$" target, which is the object the call before it returned.
 	UObject* Target = nullptr;
+	bool bTargetIsPreviousResult = false;
+	// The first call of a class's list: a skipped list ends before it.
+	bool bStartsList = false;
+	int Line = 0;
 	UFunction* Function = nullptr;
 	// The arguments as the level gives them, and the block each call works on.
 	std::unique_ptr<FStructOnScope> Given;
@@ -331,11 +359,23 @@ bool FLevelBuilder::AddComponents(AActor* Actor, const FContentClassInfo* Info, 
 	return true;
 }
 
-bool FLevelBuilder::PrepareCall(AActor* Actor, const FLevelCall& Call, const std::string& ClassName,
+bool FLevelBuilder::PrepareCall(AActor* Actor, const FLevelCall& Call, const std::string& ClassName, bool bStartsList,
 	std::vector<std::unique_ptr<FPreparedCall>>& Out, FLaunchError& Error)
 {
 	UObject* Target = Actor;
-	if (!Call.Target.empty())
+	UClass* TargetClass = nullptr;
+	if (Call.Target == PreviousResultTarget)
+	{
+		Target = nullptr;
+		std::string Problem;
+		TargetClass = ReturnedObjectClass(bStartsList ? nullptr : Out.back()->Function, Problem);
+		if (TargetClass == nullptr)
+		{
+			Error = ErrorAt(Call.Line, "target \"$\" of call '" + Call.Function + "' in class '" + ClassName + "' " + Problem);
+			return false;
+		}
+	}
+	else if (!Call.Target.empty())
 	{
 		Target = nullptr;
 		const FName TargetName = ToName(Call.Target);
@@ -352,15 +392,22 @@ bool FLevelBuilder::PrepareCall(AActor* Actor, const FLevelCall& Call, const std
 			return false;
 		}
 	}
-	UFunction* Function = Target->FindFunction(ToName(Call.Function));
+	if (Target != nullptr)
+	{
+		TargetClass = Target->GetClass();
+	}
+	UFunction* Function = TargetClass->FindFunctionByName(ToName(Call.Function));
 	if (Function == nullptr)
 	{
-		Error = ErrorAt(Call.Line, "class '" + TraceText(Target->GetClass()) + "' has no function '" + Call.Function + "'");
+		Error = ErrorAt(Call.Line, "class '" + TraceText(TargetClass) + "' has no function '" + Call.Function + "'");
 		return false;
 	}
 
 	auto Prepared = std::make_unique<FPreparedCall>();
 	Prepared->Target = Target;
+	Prepared->bTargetIsPreviousResult = Target == nullptr;
+	Prepared->bStartsList = bStartsList;
+	Prepared->Line = Call.Line;
 	Prepared->Function = Function;
 	Prepared->Given = std::make_unique<FStructOnScope>(Function);
 	Prepared->Work = std::make_unique<FStructOnScope>(Function);
@@ -414,14 +461,14 @@ bool FLevelBuilder::PrepareCalls(AActor* Actor, const FContentClassInfo* Info, F
 	{
 		for (const FLevelCall& Call : Link->Desc->BeginPlay)
 		{
-			if (!PrepareCall(Actor, Call, Link->Desc->Name, Calls->BeginPlay, Error))
+			if (!PrepareCall(Actor, Call, Link->Desc->Name, &Call == &Link->Desc->BeginPlay.front(), Calls->BeginPlay, Error))
 			{
 				return false;
 			}
 		}
 		for (const FLevelCall& Call : Link->Desc->Tick)
 		{
-			if (!PrepareCall(Actor, Call, Link->Desc->Name, Calls->Tick, Error))
+			if (!PrepareCall(Actor, Call, Link->Desc->Name, &Call == &Link->Desc->Tick.front(), Calls->Tick, Error))
 			{
 				return false;
 			}
@@ -593,10 +640,30 @@ void FLevelBuilder::RunCalls(UObject* Self, bool bTick)
 	{
 		return;
 	}
+	// What the last call returned, for a "$" target; a null one skips the rest of its list.
+	UObject* Previous = nullptr;
+	bool bSkippingList = false;
 	for (const std::unique_ptr<FPreparedCall>& Call : bTick ? Found->second->Tick : Found->second->BeginPlay)
 	{
-		if (Call->Target == nullptr || Call->Target->IsPendingKill())
+		if (Call->bStartsList)
 		{
+			bSkippingList = false;
+		}
+		if (bSkippingList)
+		{
+			continue;
+		}
+		UObject* Target = Call->bTargetIsPreviousResult ? Previous : Call->Target;
+		Previous = nullptr;
+		if (Target == nullptr || Target->IsPendingKill())
+		{
+			if (Call->bTargetIsPreviousResult)
+			{
+				bSkippingList = true;
+				const FString Line(ErrorAt(Call->Line, "call '" + TraceText(Call->Function) +
+					"' has no object to call: the call before it returned null; the rest of the list is skipped").ToString().c_str());
+				UE_LOG(LogInit, Warning, TEXT("%s"), *Line);
+			}
 			continue;
 		}
 		uint8* Work = Call->Work->GetStructMemory();
@@ -608,11 +675,16 @@ void FLevelBuilder::RunCalls(UObject* Self, bool bTick)
 				It->CopyCompleteValue(It->ContainerPtrToValuePtr<void>(Work), It->ContainerPtrToValuePtr<void>(Given));
 			}
 		}
-		Call->Target->ProcessEvent(Call->Function, Work);
+		Target->ProcessEvent(Call->Function, Work);
 		// Script that raised itself too deep: the rest of the chain, this list included, stops.
 		if (IsScriptCallChainStopped())
 		{
 			return;
+		}
+		const UProperty* Return = Call->Function->GetReturnProperty();
+		if (const UObjectPropertyBase* ObjectReturn = Cast<const UObjectPropertyBase>(Return))
+		{
+			Previous = ObjectReturn->GetObjectPropertyValue(ObjectReturn->ContainerPtrToValuePtr<void>(Work));
 		}
 		if (!Trace.IsOpen())
 		{
@@ -620,10 +692,9 @@ void FLevelBuilder::RunCalls(UObject* Self, bool bTick)
 		}
 
 		FTraceRecord Record = Trace.MakeRecord("call");
-		Record["object"] = TraceText(Call->Target);
+		Record["object"] = TraceText(Target);
 		Record["function"] = TraceText(Call->Function);
 		Record["args"] = ReflectedParmsToTrace(Call->Function, Given);
-		const UProperty* Return = Call->Function->GetReturnProperty();
 		Record["result"] = Return != nullptr ? ReflectedValueToTrace(Return, Return->ContainerPtrToValuePtr<void>(Work), true) : FTraceRecord(nullptr);
 		Trace.Write(Record);
 	}

@@ -36,7 +36,9 @@ private:
 	bool MakeContentClasses(FLaunchError& Error);
 	bool AddComponents(AActor* Actor, const FContentClassInfo* Info, FLaunchError& Error);
 	bool PrepareCalls(AActor* Actor, const FContentClassInfo* Info, FLaunchError& Error);
-	bool PrepareCall(AActor* Actor, const FLevelCall& Call, const std::string& ClassName, std::vector<std::unique_ptr<FPreparedCall>>& Out, FLaunchError& Error);
+	// bStartsList: the first call of a class's beginPlay or tick list (a "$" target needs a call before it).
+	bool PrepareCall(AActor* Actor, const FLevelCall& Call, const std::string& ClassName, bool bStartsList,
+		std::vector<std::unique_ptr<FPreparedCall>>& Out, FLaunchError& Error);
 	void BindInput(APlayerController* Controller);
 	void OnContentEvent(const FContentClassInfo* Info, UObject* Self, UFunction* Function, void* Parms);
 	void RunCalls(UObject* Self, bool bTick);

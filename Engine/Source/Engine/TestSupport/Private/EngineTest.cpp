@@ -1,9 +1,13 @@
 #include "EngineTest.h"
 
+#include "DeviceClock.h"
+
 void FEngineTest::SetUp()
 {
 	ASSERT_TRUE(FEngineSetup::IsInitialized());
 	ASSERT_EQ(GWorld, nullptr) << "a world outlived the previous test";
+	// Devices run on engine time, as in the executable: every test starts at device time 0.
+	PalvineDeviceClock_Set(0.0);
 	World = UWorld::CreateWorld();
 	ASSERT_NE(World, nullptr);
 	ASSERT_EQ(GWorld, World);
@@ -35,6 +39,8 @@ void FEngineTest::TickFrames(int32 Frames, float DeltaSeconds)
 {
 	for (int32 Frame = 0; Frame < Frames; ++Frame)
 	{
+		// Each engine frame moves device time on by its length, before the world ticks.
+		PalvineDeviceClock_Set(PalvineDeviceClock_Now() + DeltaSeconds);
 		FEngineSetup::Tick(DeltaSeconds);
 	}
 }
