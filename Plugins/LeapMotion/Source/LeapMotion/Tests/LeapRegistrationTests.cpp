@@ -154,3 +154,33 @@ TEST_F(LeapRegistration, CallingAnEventMemberDirectlyStops)
 	EXPECT_DEATH(Native.LeapHandGrabbed(1.f, nullptr),
 		"Do not directly call Event functions in Interfaces. Call Execute_LeapHandGrabbed instead.");
 }
+
+TEST_F(LeapRegistration, ThirtyTwoBoolsAreFoundByTheirHelpers)
+{
+	// Every reflected bool, member or parameter, has a helper the engine runs on a zeroed scratch
+	// block to find its byte and mask: 18 members and 14 parameters and results.
+	int32 Members = 0;
+	int32 Parameters = 0;
+	for (const FLeapClassCase& Case : LeapClasses)
+	{
+		UClass* Class = FindLeapClass(Case.Name);
+		ASSERT_NE(Class, nullptr);
+		for (TFieldIterator<UProperty> It(Class, EFieldIteratorFlags::ExcludeSuper); It; ++It)
+		{
+			if (const UBoolProperty* Bool = Cast<UBoolProperty>(*It))
+			{
+				EXPECT_TRUE(Bool->IsNativeBool()) << Bool->GetName().ToUtf8();
+				++Members;
+			}
+		}
+		for (TFieldIterator<UFunction> Function(Class, EFieldIteratorFlags::ExcludeSuper); Function; ++Function)
+		{
+			for (TFieldIterator<UProperty> It(*Function); It; ++It)
+			{
+				Parameters += Cast<UBoolProperty>(*It) ? 1 : 0;
+			}
+		}
+	}
+	EXPECT_EQ(Members, 18);
+	EXPECT_EQ(Parameters, 14);
+}
