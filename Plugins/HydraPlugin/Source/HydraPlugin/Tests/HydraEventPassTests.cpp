@@ -232,7 +232,8 @@ TEST_P(HydraUnusableFrameTime, GivesNoMotionRatherThanInfinities)
 	EXPECT_EQ(Angular, FRotator::ZeroRotator);
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameTimes, HydraUnusableFrameTime, ::testing::Values(0.f, -0.5f, INFINITY, NAN));
+// 1e-21 and 5e-20 are positive, but their squared rate overflows a float.
+INSTANTIATE_TEST_SUITE_P(FrameTimes, HydraUnusableFrameTime, ::testing::Values(0.f, -0.5f, INFINITY, NAN, 1e-21f, 5e-20f));
 
 class HydraFailedRead : public FHydraTest
 {

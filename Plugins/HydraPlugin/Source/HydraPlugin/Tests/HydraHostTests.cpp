@@ -413,10 +413,15 @@ TEST_F(HydraHostLifetime, HostDestroyedByItsOwnHandlerEndsThePassQuietly)
 		})
 		.Build();
 	ASSERT_NE(Class, nullptr);
-	PlayFrames({ { { LeftHand, RightHand } } });
+	PlayFrames({ { { { .WhichHand = 1, .Trigger = 0.7f, .Buttons = 0x20 }, RightHand } } });
 	World->SpawnActor<AHydraPluginActor>(Class);
 	TickAt(1);
-	EXPECT_EQ(HydraTestLog().Matching("destroying").size(), 1u) << "the second controller's event is not delivered";
+	// The second controller's event is not delivered, and the left controller's input stays on
+	// the left keys after its handler is gone.
+	EXPECT_EQ(HydraTestLog().Entries, (std::vector<std::string>{ "destroying", "HydraLeftTrigger=0.7", "pressed HydraLeftTriggerAxis",
+		"pressed HydraLeftB1", "HydraLeftMotionX=0", "HydraLeftMotionY=0", "HydraLeftMotionZ=0", "HydraLeftRotationPitch=0",
+		"HydraLeftRotationYaw=0", "HydraLeftRotationRoll=0", "HydraRightMotionX=0", "HydraRightMotionY=0", "HydraRightMotionZ=0",
+		"HydraRightRotationPitch=0", "HydraRightRotationYaw=0", "HydraRightRotationRoll=0" }));
 	CollectGarbage(RF_NoFlags);
 	TickAt(1);
 	EXPECT_EQ(Module().GetEventHandler(), nullptr);
