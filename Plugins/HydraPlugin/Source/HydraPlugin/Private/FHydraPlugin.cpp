@@ -337,11 +337,9 @@ void FHydraPlugin::RunPlugTest(bool& bPlugTestPending)
 
 void FHydraPlugin::RunEventPass(float DeltaTime)
 {
+	// Entries 0 to 8 become 1 to 9, as whole records, in one move.
 	FHydraFrameRecord* History = Buffers->HistoryFrames;
-	for (int32 Entry = HYDRA_HISTORY_LENGTH - 2; Entry >= 0; --Entry)
-	{
-		History[Entry + 1] = History[Entry];
-	}
+	FMemory::Memmove(&History[1], &History[0], sizeof(FHydraFrameRecord) * (HYDRA_HISTORY_LENGTH - 1));
 
 	bool bPlugTestPending = true;
 	for (int32 Controller = 0; Controller < HYDRA_USED_CONTROLLERS; ++Controller)
