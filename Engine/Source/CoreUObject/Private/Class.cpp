@@ -419,16 +419,11 @@ UClass::~UClass()
 	NoteClassesChanged();
 }
 
-bool UClass::ImplementsInterface(const UClass* SomeInterface) const
+bool UClass::SearchImplementedInterfaces(const UClass* SomeInterface) const
 {
 	if (!SomeInterface)
 	{
 		return false;
-	}
-	// Events test the same interface again and again.
-	if (SomeInterface == LastInterfaceTested && InterfaceTestGeneration == ClassesGeneration)
-	{
-		return bLastInterfaceImplemented;
 	}
 	bool bImplemented = false;
 	for (const UClass* Class = this; Class && !bImplemented; Class = Class->GetSuperClass())

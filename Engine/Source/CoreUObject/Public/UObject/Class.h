@@ -256,8 +256,16 @@ public:
 	bool HasAnyCastFlag(EClassCastFlags FlagToCheck) const { return (ClassCastFlags & FlagToCheck) != 0; }
 	FName GetConfigName() const { return ClassConfigName; }
 
-	// True when this class or a base lists the interface (or a sub-interface of it).
-	bool ImplementsInterface(const UClass* SomeInterface) const;
+	// True when this class or a base lists the interface (or a sub-interface of it). Events test
+	// the same interface again and again: the last answer is kept until any class changes.
+	bool ImplementsInterface(const UClass* SomeInterface) const
+	{
+		if (SomeInterface != nullptr && SomeInterface == LastInterfaceTested && InterfaceTestGeneration == ClassesGeneration)
+		{
+			return bLastInterfaceImplemented;
+		}
+		return SearchImplementedInterfaces(SomeInterface);
+	}
 
 	// The class default object, made on first request.
 	UObject* GetDefaultObject(bool bCreateIfNeeded = true);
@@ -287,6 +295,8 @@ public:
 	static void NoteClassesChanged() { ++ClassesGeneration; }
 
 private:
+	bool SearchImplementedInterfaces(const UClass* SomeInterface) const;
+
 	TMap<FName, UFunction*> FuncMap;
 
 	static inline uint32 ClassesGeneration = 1;
