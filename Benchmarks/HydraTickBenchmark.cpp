@@ -2,10 +2,13 @@
 // change every few ticks, with a content receiver whose handlers do nothing; beside it the
 // unavoidable work alone: the library's newest-data read and the conversion of two controllers
 // into the history. Reports the time per tick, the engine allocations per tick (0 in steady
-// state) and the ratio of the host's tick to that baseline.
+// state) and the ratio of the host's tick to that baseline. A third benchmark raises one event
+// through the host's delegate on receivers whose classes have 10 and 1000 functions: the
+// dispatch by name must cost the same for both.
 #include "Engine.h"
 #include "DeviceClock.h"
 #include "HydraFrameBuffers.h"
+#include "HydraInterface.h"
 #include "HydraPluginActor.h"
 
 #include <benchmark/benchmark.h>
@@ -173,5 +176,52 @@ static void BM_HydraBaseline(benchmark::State& State)
 	State.counters["ratio_to_baseline"] = 1.0;
 }
 BENCHMARK(BM_HydraBaseline);
+
+namespace
+{
+	/** An actor whose content class handles HydraB1Pressed and has NumFunctions functions in all. */
+	UObject* SpawnReceiverWithFunctions(UWorld* World, int32 NumFunctions)
+	{
+		FString Error;
+		UClass* Class = FContentClassBuilder(*FString::Printf(TEXT("BP_HydraDispatchReceiver%d"), NumFunctions), AActor::StaticClass())
+			.Implements(UHydraInterface::StaticClass())
+			.Handle(TEXT("HydraB1Pressed"), [](UObject*, UFunction*, void*) {})
+			.Build(&Error);
+		checkf(Class, TEXT("%s"), *Error);
+		for (int32 Index = Class->GetFunctionMapNum(); Index < NumFunctions; ++Index)
+		{
+			UFunction* Function = new (Class, FName(*FString::Printf(TEXT("Unrelated%d"), Index)), RF_Public)
+				UFunction(FObjectInitializer(), nullptr, FUNC_Public | FUNC_BlueprintCallable);
+			Function->StaticLink();
+			Class->LinkChild(Function);
+			Class->AddFunctionToFunctionMap(Function);
+		}
+		Class->StaticLink();
+		check(Class->GetFunctionMapNum() == NumFunctions);
+		return World->SpawnActor<AActor>(Class);
+	}
+}
+
+static void BM_HydraDispatch(benchmark::State& State)
+{
+	FHydraBenchmarkWorld& World = BenchmarkWorld();
+	// Made once per size: the benchmark library calls this more than once.
+	static TMap<int32, UObject*> Receivers;
+	UObject*& Receiver = Receivers.FindOrAdd((int32)State.range(0));
+	if (!Receiver)
+	{
+		Receiver = SpawnReceiverWithFunctions(World.World, (int32)State.range(0));
+		Receiver->AddToRoot();
+	}
+	HydraEventHandler& Handler = *World.Host;
+	UObject* const HostReceiver = World.Host->EventReceiver;
+	World.Host->EventReceiver = Receiver;
+	for (auto _ : State)
+	{
+		Handler.B1Pressed(0);
+	}
+	World.Host->EventReceiver = HostReceiver;
+}
+BENCHMARK(BM_HydraDispatch)->Arg(10)->Arg(1000);
 
 BENCHMARK_MAIN();

@@ -73,6 +73,7 @@ UStruct::UStruct(EStaticConstructor, int32 InSize, EObjectFlags InFlags)
 void UStruct::SetSuperStruct(UStruct* NewSuperStruct)
 {
 	SuperStruct = NewSuperStruct;
+	UClass::NoteClassesChanged();
 }
 
 bool UStruct::IsChildOf(const UStruct* SomeBase) const
@@ -289,12 +290,14 @@ UFunction::UFunction(const FObjectInitializer& ObjectInitializer, UFunction* InS
 	, NumParms(0)
 	, ParmsSize((uint16)ParamsSize)
 	, ReturnValueOffset(MAX_uint16)
+	, VerifiedArgumentLayout(nullptr)
 	, Func(nullptr)
 {
 }
 
 void UFunction::Link(bool bRelinkExistingProperties)
 {
+	VerifiedArgumentLayout = nullptr;
 	// Parameters in declared order, each at its natural alignment.
 	int32 Offset = 0;
 	int32 MaxAlignment = 1;
@@ -411,23 +414,33 @@ UClass::UClass(EStaticConstructor, FName, uint32 InSize, uint32 InClassFlags, EC
 {
 }
 
-bool UClass::ImplementsInterface(const UClass* SomeInterface) const
+UClass::~UClass()
+{
+	NoteClassesChanged();
+}
+
+bool UClass::SearchImplementedInterfaces(const UClass* SomeInterface) const
 {
 	if (!SomeInterface)
 	{
 		return false;
 	}
-	for (const UClass* Class = this; Class; Class = Class->GetSuperClass())
+	bool bImplemented = false;
+	for (const UClass* Class = this; Class && !bImplemented; Class = Class->GetSuperClass())
 	{
 		for (const FImplementedInterface& Interface : Class->Interfaces)
 		{
 			if (Interface.Class && Interface.Class->IsChildOf(SomeInterface))
 			{
-				return true;
+				bImplemented = true;
+				break;
 			}
 		}
 	}
-	return false;
+	LastInterfaceTested = SomeInterface;
+	bLastInterfaceImplemented = bImplemented;
+	InterfaceTestGeneration = ClassesGeneration;
+	return bImplemented;
 }
 
 UObject* UClass::GetDefaultObject(bool bCreateIfNeeded)
@@ -445,18 +458,36 @@ void UClass::AddFunctionToFunctionMap(UFunction* NewFunction)
 {
 	check(NewFunction);
 	FuncMap.Add(NewFunction->GetFName(), NewFunction);
+	NoteClassesChanged();
 }
 
 UFunction* UClass::FindFunctionByName(FName InName, bool bIncludeSuper) const
 {
-	for (const UClass* Class = this; Class; Class = bIncludeSuper ? Class->GetSuperClass() : nullptr)
+	if (!bIncludeSuper)
+	{
+		UFunction* const* Found = FuncMap.Find(InName);
+		return Found ? *Found : nullptr;
+	}
+	// One lookup by name however deep the function sits, or however far up it is missing.
+	if (FunctionLookupGeneration != ClassesGeneration)
+	{
+		FunctionLookupCache.Reset();
+		FunctionLookupGeneration = ClassesGeneration;
+	}
+	if (UFunction* const* Cached = FunctionLookupCache.Find(InName))
+	{
+		return *Cached;
+	}
+	UFunction* Result = nullptr;
+	for (const UClass* Class = this; Class && !Result; Class = Class->GetSuperClass())
 	{
 		if (UFunction* const* Found = Class->FuncMap.Find(InName))
 		{
-			return *Found;
+			Result = *Found;
 		}
 	}
-	return nullptr;
+	FunctionLookupCache.Add(InName, Result);
+	return Result;
 }
 
 void UClass::AddNativeFunction(const ANSICHAR* InName, Native InPointer)
@@ -492,6 +523,7 @@ Native UClass::FindNativeFunction(FName InName) const
 
 void UClass::Link(bool bRelinkExistingProperties)
 {
+	NoteClassesChanged();
 	if (UClass* Super = GetSuperClass())
 	{
 		// Content classes take their object size from their parent.

@@ -75,9 +75,13 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
 {
 	check(Function);
 	checkf(Parms || Function->ParmsSize == 0, TEXT("%s needs a parameter block of %d bytes"), *Function->GetName(), (int32)Function->ParmsSize);
-	UClass* OwnerClass = Function->GetOwnerClass();
-	checkf(!OwnerClass || IsA(OwnerClass) || (OwnerClass->HasAnyClassFlags(CLASS_Interface) && GetClass()->ImplementsInterface(OwnerClass)),
-		TEXT("%s cannot run %s: the function belongs to %s"), *GetFullName(), *Function->GetName(), *OwnerClass->GetName());
+	// A function of the object's own class needs no search for its owner.
+	if (Function->GetOuter() != GetClass())
+	{
+		UClass* OwnerClass = Function->GetOwnerClass();
+		checkf(!OwnerClass || IsA(OwnerClass) || (OwnerClass->HasAnyClassFlags(CLASS_Interface) && GetClass()->ImplementsInterface(OwnerClass)),
+			TEXT("%s cannot run %s: the function belongs to %s"), *GetFullName(), *Function->GetName(), *OwnerClass->GetName());
+	}
 	if (Function->HasContentHandler())
 	{
 		if (GScriptCallChainStopped)

@@ -133,6 +133,53 @@ TEST(Interfaces, HandleAllEventsCoversEveryEventOfTheInterfaces)
 	EXPECT_EQ(Log.Num(), 3);
 }
 
+TEST(Interfaces, DispatchFollowsTheReceiversClassAndClassesThatChange)
+{
+	TArray<FReceived> Log;
+	UClass* Handling = MakeClass(TEXT("BP_PingedHandler"), UTestWidget::StaticClass(), Log, { TEXT("Pinged") }, true);
+	UClass* Silent = MakeClass(TEXT("BP_SilentWidget"), UTestWidget::StaticClass(), Log, {}, true);
+	ASSERT_NE(Handling, nullptr);
+	ASSERT_NE(Silent, nullptr);
+	UClass* SilentChild = FContentClassBuilder(TEXT("BP_SilentWidgetChild"), Silent).Build();
+	ASSERT_NE(SilentChild, nullptr);
+	UObject* HandlingReceiver = NewObject<UObject>(nullptr, Handling);
+	UObject* SilentReceiver = NewObject<UObject>(nullptr, Silent);
+	UObject* ChildReceiver = NewObject<UObject>(nullptr, SilentChild);
+
+	// One dispatcher, receivers of two classes in turn.
+	ITestEventInterface::Execute_Pinged(HandlingReceiver, 1);
+	ITestEventInterface::Execute_Pinged(SilentReceiver, 2);
+	ITestEventInterface::Execute_Pinged(HandlingReceiver, 3);
+	ASSERT_EQ(Log.Num(), 2);
+	EXPECT_EQ(Log[0].Count, 1);
+	EXPECT_EQ(Log[1].Count, 3);
+
+	// A class that gains a handler after an event found none runs it from then on, and so do its subclasses.
+	ITestEventInterface::Execute_Plugged(SilentReceiver);
+	ITestEventInterface::Execute_Plugged(ChildReceiver);
+	EXPECT_EQ(Log.Num(), 2);
+	UFunction* Handler = new (Silent, NAME_Plugged, RF_Public) UFunction(FObjectInitializer(), nullptr, FUNC_Event | FUNC_Public | FUNC_BlueprintEvent);
+	Handler->SetContentHandler(Recorder(Log));
+	Handler->StaticLink();
+	Silent->LinkChild(Handler);
+	Silent->AddFunctionToFunctionMap(Handler);
+	ITestEventInterface::Execute_Plugged(SilentReceiver);
+	ITestEventInterface::Execute_Plugged(ChildReceiver);
+	ASSERT_EQ(Log.Num(), 4);
+	EXPECT_EQ(Log[2].Self, SilentReceiver);
+	EXPECT_EQ(Log[3].Self, ChildReceiver);
+}
+
+TEST(Interfaces, AClassLinkedAgainWithAnInterfaceImplementsIt)
+{
+	UClass* Class = FContentClassBuilder(TEXT("BP_LateImplementer"), UTestWidget::StaticClass()).Build();
+	ASSERT_NE(Class, nullptr);
+	EXPECT_FALSE(Class->ImplementsInterface(UTestEventInterface::StaticClass()));
+	Class->Interfaces.Add(FImplementedInterface(UTestEventInterface::StaticClass(), 0, true));
+	Class->StaticLink();
+	EXPECT_TRUE(Class->ImplementsInterface(UTestEventInterface::StaticClass()));
+}
+
 struct FBadContentClass
 {
 	const char* What;
@@ -165,6 +212,14 @@ TEST(InterfacesDeathTest, DispatchChecksItsReceiver)
 	UObject* NotImplementing = NewObject<UTestWidget>();
 	EXPECT_DEATH(ITestEventInterface::Execute_Plugged(NotImplementing),
 		"Assertion failed: O->GetClass\\(\\)->ImplementsInterface\\(UTestEventInterface::StaticClass\\(\\)\\)");
+}
+
+TEST(InterfacesDeathTest, AnObjectRunsOnlyFunctionsOfItsClassesAndInterfaces)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	UFunction* Plugged = UTestEventInterface::StaticClass()->FindFunctionByName(NAME_Plugged);
+	NewObject<UTestImplementer>()->ProcessEvent(Plugged, nullptr);
+	EXPECT_DEATH(NewObject<UTestWidget>()->ProcessEvent(Plugged, nullptr), "cannot run Plugged: the function belongs to TestEventInterface");
 }
 
 TEST(InterfacesDeathTest, ArgumentsMustMatchTheEventParameters)
@@ -204,4 +259,26 @@ TEST(Interfaces, ScriptThatRaisesItsOwnEventStopsAtTheDepthLimitAndRunsOnAfterwa
 	// The next chain starts afresh.
 	ITestEventInterface::Execute_Pinged(Receiver, 2);
 	EXPECT_EQ(Runs, 2 * MaxScriptCallDepth);
+}
+
+TEST(InterfacesDeathTest, ArgumentsAreCheckedAgainOnceTheEventIsLinkedAnew)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	EXPECT_DEATH(
+		{
+			UObject* Receiver = NewObject<UTestImplementer>();
+			UFunction* Pinged = UTestEventInterface::StaticClass()->FindFunctionByName(NAME_Pinged);
+			ProcessInterfaceEvent(Receiver, Pinged, (int32)7);
+			// The event gains a last parameter: the same arguments no longer fit.
+			UField* Extra = new (GetTransientPackage(), FName(TEXT("extra")), RF_NoFlags) UIntProperty(FObjectInitializer(), EC_CppProperty, INDEX_NONE, CPF_Parm);
+			UField** Tail = &Pinged->Children;
+			while (*Tail)
+			{
+				Tail = &(*Tail)->Next;
+			}
+			*Tail = Extra;
+			Pinged->StaticLink();
+			ProcessInterfaceEvent(Receiver, Pinged, (int32)7);
+		},
+		"Event Pinged takes 2 parameters in 8 bytes, but was raised with 1 in 4 bytes");
 }

@@ -25,12 +25,14 @@ void FEngineObservers::Add(IEngineObserver* Observer)
 	if (Observer != nullptr)
 	{
 		GetObservers().AddUnique(Observer);
+		NumObservers = GetObservers().Num();
 	}
 }
 
 void FEngineObservers::Remove(IEngineObserver* Observer)
 {
 	GetObservers().Remove(Observer);
+	NumObservers = GetObservers().Num();
 }
 
 void FEngineObservers::NotifyKeyInput(const FKey& Key, EInputEvent Event)

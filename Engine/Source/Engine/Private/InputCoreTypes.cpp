@@ -7,11 +7,34 @@ namespace
 	struct FKeyRegistry
 	{
 		TMap<FName, TSharedPtr<FKeyDetails>> Keys;
+		/** Every key name a key object was built with; key objects point at these until exit. */
+		TMap<FName, FKeyRegistryEntry*> Entries;
 		/** Names of the keys the engine registers itself; these survive a reset. */
 		TArray<FName> EngineKeyNames;
-		/** Bumped whenever keys are removed, so that keys holding old details look them up again. */
-		uint32 Generation = 1;
 		bool bInitialized = false;
+
+		FKeyRegistry() = default;
+		FKeyRegistry(const FKeyRegistry&) = delete;
+		FKeyRegistry& operator=(const FKeyRegistry&) = delete;
+		~FKeyRegistry()
+		{
+			for (auto& Pair : Entries)
+			{
+				delete Pair.Value;
+			}
+		}
+
+		FKeyRegistryEntry* FindOrAddEntry(FName Name)
+		{
+			FKeyRegistryEntry*& Entry = Entries.FindOrAdd(Name);
+			if (Entry == nullptr)
+			{
+				Entry = new FKeyRegistryEntry();
+				const TSharedPtr<FKeyDetails>* Details = Keys.Find(Name);
+				Entry->Details = Details ? Details->Get() : nullptr;
+			}
+			return Entry;
+		}
 	};
 
 	FKeyRegistry& GetKeyRegistry()
@@ -45,61 +68,47 @@ FKey::FKey()
 
 FKey::FKey(const FName InName)
 	: KeyName(InName)
+	, RegistryEntry(InName.IsNone() ? nullptr : GetKeyRegistry().FindOrAddEntry(InName))
 {
 }
 
 FKey::FKey(const TCHAR* InName)
-	: KeyName(InName)
+	: FKey(FName(InName))
 {
 }
 
 FKey::FKey(const char* InName)
-	: KeyName(InName)
+	: FKey(FName(InName))
 {
-}
-
-void FKey::ConditionalLookupKeyDetails() const
-{
-	const uint32 Generation = GetKeyRegistry().Generation;
-	if (!KeyDetails.IsValid() || KeyDetailsGeneration != Generation)
-	{
-		KeyDetails = EKeys::GetKeyDetails(*this);
-		KeyDetailsGeneration = Generation;
-	}
 }
 
 bool FKey::IsValid() const
 {
-	if (KeyName.IsNone())
-	{
-		return false;
-	}
-	ConditionalLookupKeyDetails();
-	return KeyDetails.IsValid();
+	return GetDetails() != nullptr;
 }
 
 bool FKey::IsGamepadKey() const
 {
-	ConditionalLookupKeyDetails();
-	return KeyDetails.IsValid() && KeyDetails->IsGamepadKey();
+	const FKeyDetails* Details = GetDetails();
+	return Details != nullptr && Details->IsGamepadKey();
 }
 
 bool FKey::IsFloatAxis() const
 {
-	ConditionalLookupKeyDetails();
-	return KeyDetails.IsValid() && KeyDetails->IsFloatAxis();
+	const FKeyDetails* Details = GetDetails();
+	return Details != nullptr && Details->IsFloatAxis();
 }
 
 bool FKey::IsVectorAxis() const
 {
-	ConditionalLookupKeyDetails();
-	return KeyDetails.IsValid() && KeyDetails->IsVectorAxis();
+	const FKeyDetails* Details = GetDetails();
+	return Details != nullptr && Details->IsVectorAxis();
 }
 
 FText FKey::GetDisplayName() const
 {
-	ConditionalLookupKeyDetails();
-	return KeyDetails.IsValid() ? KeyDetails->GetDisplayName() : FText::FromString(KeyName.ToString());
+	const FKeyDetails* Details = GetDetails();
+	return Details != nullptr ? Details->GetDisplayName() : FText::FromString(KeyName.ToString());
 }
 
 FString FKey::ToString() const
@@ -186,6 +195,17 @@ void EKeys::AddKey(const FKeyDetails& KeyDetails)
 	}
 	TSharedPtr<FKeyDetails> Details = MakeShareable(new FKeyDetails(KeyDetails));
 	Registry.Keys.Add(Key.GetFName(), Details);
+	Registry.FindOrAddEntry(Key.GetFName())->Details = Details.Get();
+}
+
+void EKeys::GetAllKeys(TArray<FKey>& OutKeys)
+{
+	// In the order the keys were added.
+	OutKeys.Reset();
+	for (const auto& Pair : GetKeyRegistry().Keys)
+	{
+		OutKeys.Add(FKey(Pair.Key));
+	}
 }
 
 TSharedPtr<FKeyDetails> EKeys::GetKeyDetails(const FKey Key)
@@ -215,7 +235,7 @@ void EKeys::RemoveModuleKeysForTesting()
 	}
 	for (const FName& Name : ModuleKeys)
 	{
+		Registry.FindOrAddEntry(Name)->Details = nullptr;
 		Registry.Keys.Remove(Name);
 	}
-	++Registry.Generation;
 }

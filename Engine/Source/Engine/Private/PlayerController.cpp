@@ -41,7 +41,7 @@ void APlayerController::InitInputSystem()
 
 bool APlayerController::InputKey(FKey Key, EInputEvent EventType, float AmountDepressed, bool bGamepad)
 {
-	if (PlayerIndex == 0)
+	if (PlayerIndex == 0 && FEngineObservers::HasObservers())
 	{
 		FEngineObservers::NotifyKeyInput(Key, EventType);
 	}
@@ -50,7 +50,7 @@ bool APlayerController::InputKey(FKey Key, EInputEvent EventType, float AmountDe
 
 bool APlayerController::InputAxis(FKey Key, float Delta, float DeltaTime, int32 NumSamples, bool bGamepad)
 {
-	if (PlayerIndex == 0)
+	if (PlayerIndex == 0 && FEngineObservers::HasObservers())
 	{
 		FEngineObservers::NotifyAnalogInput(Key, Delta);
 	}

@@ -29,9 +29,15 @@ struct FEngineObservers
 	static void Add(IEngineObserver* Observer);
 	static void Remove(IEngineObserver* Observer);
 
+	/** Whether anyone listens: callers on hot paths test this before they notify. */
+	static FORCEINLINE bool HasObservers() { return NumObservers > 0; }
+
 	static void NotifyKeyInput(const FKey& Key, EInputEvent Event);
 	static void NotifyAnalogInput(const FKey& Key, float Value);
 	static void NotifyActionTriggered(FName ActionName, EInputEvent Event);
 	static void NotifyAxisTriggered(FName AxisName, float Value);
 	static void NotifyScreenMessage(int32 Key, float TimeToDisplay, FColor DisplayColor, const FString& Message);
+
+private:
+	static inline int32 NumObservers = 0;
 };

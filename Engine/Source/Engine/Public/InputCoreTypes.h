@@ -5,7 +5,21 @@
 
 struct FKeyDetails;
 
-/** An input key, identified by name. Its details are looked up in EKeys on first need. */
+/**
+ * The key registry's entry for one key name: the key's details while EKeys knows the key, else
+ * null. Made the first time a key object of that name is built and kept until the program ends,
+ * so key objects can point at it.
+ */
+struct FKeyRegistryEntry
+{
+	const FKeyDetails* Details = nullptr;
+};
+
+/**
+ * An input key, identified by name. It points at the registry's entry for its name, which EKeys
+ * keeps current as keys are added and removed: a copy is a plain copy and a query looks at the
+ * entry, with no lookup in the registry and no reference counting.
+ */
 struct FKey
 {
 	FKey();
@@ -29,12 +43,11 @@ struct FKey
 	friend uint32 GetTypeHash(const FKey& Key) { return GetTypeHash(Key.KeyName); }
 
 private:
-	void ConditionalLookupKeyDetails() const;
+	FORCEINLINE const FKeyDetails* GetDetails() const { return RegistryEntry ? RegistryEntry->Details : nullptr; }
 
 	FName KeyName;
-	/** Empty until the first query that needs the details; kept while the registry is unchanged. */
-	mutable TSharedPtr<FKeyDetails> KeyDetails;
-	mutable uint32 KeyDetailsGeneration = 0;
+	/** The registry's entry for KeyName; null for a key without a name. */
+	const FKeyRegistryEntry* RegistryEntry = nullptr;
 
 	friend struct EKeys;
 };
@@ -101,6 +114,8 @@ struct EKeys
 	static void Initialize();
 	/** Adds a key's details. A key added twice keeps its first details (the engine's warning is logged). */
 	static void AddKey(const FKeyDetails& KeyDetails);
+	/** Every registered key, in the order the keys were added. */
+	static void GetAllKeys(TArray<FKey>& OutKeys);
 	static TSharedPtr<FKeyDetails> GetKeyDetails(const FKey Key);
 	static bool IsKeyRegistered(const FKey Key);
 	/** Forgets every key a module added, keeping the engine's own (a fresh start between tests). */

@@ -83,3 +83,30 @@ TEST_F(FKeyTest, TheEngineKeysAreThereAndSurviveAReset)
 	EXPECT_TRUE(EKeys::Gamepad_FaceButton_Bottom.IsGamepadKey());
 	EXPECT_TRUE(EKeys::SpaceBar.IsValid());
 }
+
+TEST_F(FKeyTest, EveryCopyOfAKeyFollowsTheRegistry)
+{
+	const FKey Original("TestCopiedKey");
+	const FKey EarlyCopy = Original;
+	EXPECT_FALSE(EarlyCopy.IsValid());
+	EKeys::AddKey(FKeyDetails(FKey("TestCopiedKey"), FText::FromString(FString(TEXT("Copied"))), FKeyDetails::GamepadKey));
+	const FKey LateCopy = Original;
+	for (const FKey* Key : { &Original, &EarlyCopy, &LateCopy })
+	{
+		EXPECT_TRUE(Key->IsGamepadKey());
+		EXPECT_EQ(Key->GetDisplayName().ToString(), FString(TEXT("Copied")));
+	}
+	EKeys::RemoveModuleKeysForTesting();
+	for (const FKey* Key : { &Original, &EarlyCopy, &LateCopy })
+	{
+		EXPECT_FALSE(Key->IsValid());
+		EXPECT_FALSE(Key->IsGamepadKey());
+	}
+	EKeys::AddKey(FKeyDetails(FKey("TestCopiedKey"), FText::FromString(FString(TEXT("Again"))), FKeyDetails::FloatAxis));
+	for (const FKey* Key : { &Original, &EarlyCopy, &LateCopy })
+	{
+		EXPECT_TRUE(Key->IsFloatAxis());
+		EXPECT_FALSE(Key->IsGamepadKey());
+		EXPECT_EQ(Key->GetDisplayName().ToString(), FString(TEXT("Again")));
+	}
+}

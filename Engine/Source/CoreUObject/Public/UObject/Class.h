@@ -149,6 +149,9 @@ public:
 	uint8 NumParms;
 	uint16 ParmsSize;
 	uint16 ReturnValueOffset;
+	// The argument layout an event raised from native code was last checked against these
+	// parameters with (see ProcessInterfaceEvent); cleared by Link, which may move them.
+	const void* VerifiedArgumentLayout;
 
 	// Link lays the parameters out in declared order, each at its natural alignment, as a C++
 	// struct of the same members would be; a property made with an explicit offset must match.
@@ -233,6 +236,7 @@ public:
 	UClass(EStaticConstructor, FName InName, uint32 InSize, uint32 InClassFlags, EClassCastFlags InClassCastFlags,
 		const TCHAR* InClassConfigName, EObjectFlags InFlags, ClassConstructorType InClassConstructor,
 		ClassAddReferencedObjectsType InClassAddReferencedObjects);
+	virtual ~UClass();
 
 	ClassConstructorType ClassConstructor;
 	ClassAddReferencedObjectsType ClassAddReferencedObjects;
@@ -252,8 +256,16 @@ public:
 	bool HasAnyCastFlag(EClassCastFlags FlagToCheck) const { return (ClassCastFlags & FlagToCheck) != 0; }
 	FName GetConfigName() const { return ClassConfigName; }
 
-	// True when this class or a base lists the interface (or a sub-interface of it).
-	bool ImplementsInterface(const UClass* SomeInterface) const;
+	// True when this class or a base lists the interface (or a sub-interface of it). Events test
+	// the same interface again and again: the last answer is kept until any class changes.
+	bool ImplementsInterface(const UClass* SomeInterface) const
+	{
+		if (SomeInterface != nullptr && SomeInterface == LastInterfaceTested && InterfaceTestGeneration == ClassesGeneration)
+		{
+			return bLastInterfaceImplemented;
+		}
+		return SearchImplementedInterfaces(SomeInterface);
+	}
 
 	// The class default object, made on first request.
 	UObject* GetDefaultObject(bool bCreateIfNeeded = true);
@@ -276,8 +288,25 @@ public:
 	// Set by the class construction function once it has built the class.
 	bool bCppConstructed;
 
+	// Any class changing (linked, given a function or a new base, destroyed) forgets what every
+	// class remembers of its interface tests and function lookups. Interfaces are listed before
+	// the class is linked.
+	static uint32 GetClassesGeneration() { return ClassesGeneration; }
+	static void NoteClassesChanged() { ++ClassesGeneration; }
+
 private:
+	bool SearchImplementedInterfaces(const UClass* SomeInterface) const;
+
 	TMap<FName, UFunction*> FuncMap;
+
+	static inline uint32 ClassesGeneration = 1;
+	// Game thread only, like every lookup of functions by name: the results of
+	// FindFunctionByName including the bases (misses too), and the last interface test.
+	mutable TMap<FName, UFunction*> FunctionLookupCache;
+	mutable uint32 FunctionLookupGeneration = 0;
+	mutable const UClass* LastInterfaceTested = nullptr;
+	mutable bool bLastInterfaceImplemented = false;
+	mutable uint32 InterfaceTestGeneration = 0;
 };
 
 // Default object of a class.

@@ -83,7 +83,9 @@ namespace InterfaceEventPrivate
 }
 
 // Runs the event function on the receiver with a parameter block built on the stack from the
-// arguments (no allocation); the handler runs before this returns.
+// arguments (no allocation); the handler runs before this returns. The arguments' layout is
+// checked against the function's parameters the first time these argument types meet the
+// function, and again after the function is linked anew.
 template<typename... ArgTypes>
 void ProcessInterfaceEvent(UObject* Receiver, UFunction* Function, const ArgTypes&... Args)
 {
@@ -91,12 +93,16 @@ void ProcessInterfaceEvent(UObject* Receiver, UFunction* Function, const ArgType
 	typedef TLayout<ArgTypes...> FLayout;
 	static constexpr typename FLayout::FOffsets Offsets = FLayout::Compute();
 	alignas(FLayout::MaxAlign() > 8 ? FLayout::MaxAlign() : 8) uint8 Block[Offsets.Size > 0 ? Offsets.Size : 1] = {};
-	CheckBlockMatches(Function, Offsets.Size, FLayout::Count);
-	const UProperty* Param = Function->PropertyLink;
 	SIZE_T Index = 0;
-	(void)Param;
 	(void)Index;
-	((CheckArgument<TStored<ArgTypes>>(Function, Param, Index, Offsets.Values[Index]), ++Index), ...);
+	if (Function->VerifiedArgumentLayout != &Offsets)
+	{
+		CheckBlockMatches(Function, Offsets.Size, FLayout::Count);
+		const UProperty* Param = Function->PropertyLink;
+		(void)Param;
+		((CheckArgument<TStored<ArgTypes>>(Function, Param, Index, Offsets.Values[Index]), ++Index), ...);
+		Function->VerifiedArgumentLayout = &Offsets;
+	}
 	Index = 0;
 	((::new ((void*)(Block + Offsets.Values[Index++])) TStored<ArgTypes>(Args)), ...);
 	Receiver->ProcessEvent(Function, Offsets.Size > 0 ? Block : nullptr);
@@ -104,13 +110,35 @@ void ProcessInterfaceEvent(UObject* Receiver, UFunction* Function, const ArgType
 	((((TStored<ArgTypes>*)(Block + Offsets.Values[Index++]))->~TStored<ArgTypes>()), ...);
 }
 
+// What one dispatcher found when it last looked its event up by name: the receiver's class and
+// its handler (or none). Looked up again for another class, or once any class changed.
+struct FEventHandlerLookup
+{
+	const UClass* Class = nullptr;
+	UFunction* Function = nullptr;
+	uint32 ClassesGeneration = 0;
+
+	FORCEINLINE UFunction* Find(const UObject* Receiver, FName EventFName)
+	{
+		const UClass* ReceiverClass = Receiver->GetClass();
+		if (ReceiverClass != Class || ClassesGeneration != UClass::GetClassesGeneration())
+		{
+			Function = Receiver->FindFunction(EventFName);
+			Class = ReceiverClass;
+			ClassesGeneration = UClass::GetClassesGeneration();
+		}
+		return Function;
+	}
+};
+
 // The body of an Execute_<Event> dispatcher: checks the receiver, looks the event up by name on
 // its class and, when it has a handler, runs it with the arguments; otherwise does nothing.
 // O is the receiver's parameter (the check texts name it).
 #define DISPATCH_INTERFACE_EVENT(InterfaceUClass, O, EventFName, ...) \
 	check(O != NULL); \
 	check(O->GetClass()->ImplementsInterface(InterfaceUClass::StaticClass())); \
-	if (UFunction* const EventFunction = O->FindFunction(EventFName)) \
+	static FEventHandlerLookup EventHandlerLookup; \
+	if (UFunction* const EventFunction = EventHandlerLookup.Find(O, EventFName)) \
 	{ \
 		ProcessInterfaceEvent(O, EventFunction __VA_OPT__(,) __VA_ARGS__); \
 	}

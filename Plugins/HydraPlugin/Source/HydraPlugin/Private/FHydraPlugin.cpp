@@ -249,6 +249,22 @@ namespace HydraEventPass
 		return FMath::IsNaN(Scaled) ? -1.f : FMath::Clamp(Scaled, -1.f, 1.f);
 	}
 
+	/**
+	 * The rates a frame time gives, when both are finite: a frame time that is zero, negative or
+	 * not finite, or so small that its rate or squared rate overflows (about 5e-20 and below),
+	 * gives no motion rather than infinities.
+	 */
+	static FORCEINLINE bool UsableFrameTime(float DeltaTime, float& OutRate, float& OutSquaredRate)
+	{
+		if (!(DeltaTime > 0.f) || !FMath::IsFinite(DeltaTime))
+		{
+			return false;
+		}
+		OutRate = 1.f / DeltaTime;
+		OutSquaredRate = 1.f / (DeltaTime * DeltaTime);
+		return FMath::IsFinite(OutRate) && FMath::IsFinite(OutSquaredRate);
+	}
+
 	typedef void (HydraEventHandler::*FButtonEvent)(int32);
 
 	/** One button: its bit, its events and its key, in the order the pass tests them. */
@@ -321,11 +337,9 @@ void FHydraPlugin::RunPlugTest(bool& bPlugTestPending)
 
 void FHydraPlugin::RunEventPass(float DeltaTime)
 {
+	// Entries 0 to 8 become 1 to 9, as whole records, in one move.
 	FHydraFrameRecord* History = Buffers->HistoryFrames;
-	for (int32 Entry = HYDRA_HISTORY_LENGTH - 2; Entry >= 0; --Entry)
-	{
-		History[Entry + 1] = History[Entry];
-	}
+	FMemory::Memmove(&History[1], &History[0], sizeof(FHydraFrameRecord) * (HYDRA_HISTORY_LENGTH - 1));
 
 	bool bPlugTestPending = true;
 	for (int32 Controller = 0; Controller < HYDRA_USED_CONTROLLERS; ++Controller)
@@ -370,7 +384,9 @@ void FHydraPlugin::UpdateController(int32 Controller, FHydraControllerRecord& Ne
 		}
 	}
 
-	const bool bLeft = EventHandler && EventHandler->ControllerHand(Controller) == 1;
+	// The record's own which-hand value: a handler that ends its host mid-pass must not move the
+	// rest of this controller's input to the other set.
+	const bool bLeft = New.WhichHand == 1;
 	const FHydraKeySet& Keys = bLeft ? HydraLeftKeys : HydraRightKeys;
 
 	New.bTriggerPressed = New.Trigger >= TriggerThreshold;
@@ -424,13 +440,13 @@ void FHydraPlugin::UpdateController(int32 Controller, FHydraControllerRecord& Ne
 		Analog(Keys.JoystickY, New.Joystick.Y);
 	}
 
-	// A frame time that is zero, negative or not finite gives no motion rather than infinities.
-	if (DeltaTime > 0.f && FMath::IsFinite(DeltaTime))
+	float Rate = 0.f;
+	float SquaredRate = 0.f;
+	if (UsableFrameTime(DeltaTime, Rate, SquaredRate))
 	{
-		const float Rate = 1.f / DeltaTime;
 		New.Velocity = (New.Position - Old.Position) * Rate;
 		New.Acceleration = (New.Velocity - Old.Velocity) * Rate;
-		New.AngularVelocity = (New.Quat - Old.Quat).Rotator() * (1.f / (DeltaTime * DeltaTime));
+		New.AngularVelocity = (New.Quat - Old.Quat).Rotator() * SquaredRate;
 	}
 	else
 	{

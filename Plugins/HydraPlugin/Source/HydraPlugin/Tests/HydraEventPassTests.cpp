@@ -13,6 +13,12 @@ namespace
 	constexpr FHydraTestController DockedLeft = { .bDocked = true, .WhichHand = 1 };
 	constexpr FHydraTestController DockedRight = { .bDocked = true, .WhichHand = 2 };
 
+	// A quarter turn of yaw (device quaternion (0, -S, 0, S)), and a frame from which that turn
+	// differs by exactly (0, 0, 0.5, 0.5) in engine axes: an eighth of a turn of yaw.
+	constexpr float S = 0.70710677f;
+	constexpr FHydraTestController QuarterTurn = { .WhichHand = 1, .Quat = { 0.f, -S, 0.f, S } };
+	constexpr FHydraTestController EighthTurnBefore = { .WhichHand = 1, .Quat = { 0.f, -(S - 0.5f), 0.f, S - 0.5f } };
+
 	constexpr FHydraTestController Left(float Trigger, unsigned Buttons = 0, float JoystickX = 0.f, float JoystickY = 0.f, int Hand = 1)
 	{
 		return { .bDocked = true, .WhichHand = Hand, .JoystickX = JoystickX, .JoystickY = JoystickY, .Trigger = Trigger, .Buttons = Buttons };
@@ -79,6 +85,10 @@ namespace
 				"HydraLeftRotationYaw=0", "HydraLeftRotationRoll=0" } },
 		{ "DockedButtonsStillWork", { { DockedLeft } }, { { Left(0.f, 0x20) } },
 			{ "HydraAnyButtonPressed(0)", "HydraB1Pressed(0)", "pressed HydraLeftB1" } },
+		// Orientation yaw 90; angular velocity: the difference's yaw 45 over the squared frame time (0.02 s).
+		{ "TurnGivesOrientationAndAngularVelocity", { { EighthTurnBefore } }, { { QuarterTurn } },
+			{ "HydraControllerMoved(0,[0,0,0],[0,0,0],[0,0,0],[0,90,0],[0,112500,0])", "HydraLeftMotionX=0", "HydraLeftMotionY=0",
+				"HydraLeftMotionZ=0", "HydraLeftRotationPitch=0", "HydraLeftRotationYaw=0.5", "HydraLeftRotationRoll=0" } },
 	};
 }
 
@@ -120,6 +130,8 @@ namespace
 		FHydraTestController Controller;
 		const char* Key;
 		float Expected;
+		/** A half turn reads as 180 or -180, the same turn. */
+		bool bEitherSign = false;
 	};
 }
 
@@ -138,7 +150,7 @@ TEST_F(HydraMotionInput, PositionsAreClampedAndRotationsScaled)
 		{ "Pitch45", Turned(FRotator(45.f, 0.f, 0.f)), "HydraLeftRotationPitch", 0.5f },
 		{ "Yaw-90", Turned(FRotator(0.f, -90.f, 0.f)), "HydraLeftRotationYaw", -0.5f },
 		{ "Roll90", Turned(FRotator(0.f, 0.f, 90.f)), "HydraLeftRotationRoll", 0.5f },
-		{ "Roll180", Turned(FRotator(0.f, 0.f, 180.f)), "HydraLeftRotationRoll", 1.0f },
+		{ "Roll180", Turned(FRotator(0.f, 0.f, 180.f)), "HydraLeftRotationRoll", 1.0f, true },
 	};
 	std::vector<FHydraTestFrame> Frames;
 	for (const FAnalogCase& Case : Cases)
@@ -155,12 +167,7 @@ TEST_F(HydraMotionInput, PositionsAreClampedAndRotationsScaled)
 		const std::vector<std::string> Values = HydraTestLog().Matching(std::string(Cases[Index].Key) + "=");
 		ASSERT_EQ(Values.size(), 1u);
 		const float Value = std::stof(Values[0].substr(Values[0].find('=') + 1));
-		EXPECT_NEAR(std::fabs(Value), std::fabs(Cases[Index].Expected), 1e-4f);
-		if (FString(UTF8_TO_TCHAR(Cases[Index].Name)) != TEXT("Roll180"))
-		{
-			// Roll 180 and -180 are the same turn; every other case has one sign.
-			EXPECT_NEAR(Value, Cases[Index].Expected, 1e-4f);
-		}
+		EXPECT_NEAR(Cases[Index].bEitherSign ? std::fabs(Value) : Value, Cases[Index].Expected, 1e-4f);
 	}
 }
 
@@ -232,7 +239,8 @@ TEST_P(HydraUnusableFrameTime, GivesNoMotionRatherThanInfinities)
 	EXPECT_EQ(Angular, FRotator::ZeroRotator);
 }
 
-INSTANTIATE_TEST_SUITE_P(FrameTimes, HydraUnusableFrameTime, ::testing::Values(0.f, -0.5f, INFINITY, NAN));
+// 1e-21 and 5e-20 are positive, but their squared rate overflows a float.
+INSTANTIATE_TEST_SUITE_P(FrameTimes, HydraUnusableFrameTime, ::testing::Values(0.f, -0.5f, INFINITY, NAN, 1e-21f, 5e-20f));
 
 class HydraFailedRead : public FHydraTest
 {

@@ -93,7 +93,7 @@ TEST_F(HydraHost, SubclassWithoutHandlersReceivesNothingQuietly)
 	Log->Clear();
 	TickAt(1);
 	EXPECT_TRUE(HydraClassLines(*Log).empty());
-	EXPECT_TRUE(HydraTestLog().Matching("Hydra").size() == 12u) << "only the twelve motion inputs";
+	EXPECT_EQ(HydraTestLog().Matching("Hydra").size(), 12u) << "only the twelve motion inputs";
 	EXPECT_TRUE(HydraTestLog().Matching("HydraPluggedIn").empty());
 }
 
@@ -142,26 +142,6 @@ TEST_F(HydraHost, ImplementingOwnerReplacesARefusedCandidateWithTheWarnings)
 	EXPECT_EQ(HydraClassLines(*Log), std::vector<std::string>{ PassedPrefix + "Other" });
 }
 
-TEST_F(HydraHost, OnlyTheHostStartedLastReceivesWhileEveryHostPolls)
-{
-	PlayFrames({ { { LeftHand } }, { { LeftHand, RightHand } }, FHydraTestFrame{ { LeftHand, RightHand }, -1 } });
-	AHydraPluginActor* First = SpawnRecordingActor(TEXT("First"));
-	UHydraComponent* Second = SpawnComponentOn(ImplementingActorClass(), TEXT("Second"));
-	TickAt(1);
-	HydraTestLog().Clear();
-	TickAt(2);
-	// One receiver of the events.
-	EXPECT_EQ(HydraTestLog().Matching("HydraControllerEnabled"), std::vector<std::string>{ "HydraControllerEnabled(1)" });
-	// Both hosts' objects follow the device, and both report the same frames.
-	EXPECT_TRUE(First->ControllerObjects[1]->isRightHand());
-	EXPECT_TRUE(Second->ControllerObjects[1]->isRightHand());
-	EXPECT_TRUE(First->IsAvailable());
-	// Two polls per frame.
-	Log->Clear();
-	TickAt(3);
-	EXPECT_EQ(HydraClassLines(*Log).size(), 2u);
-}
-
 TEST_F(HydraHost, BeginPlayScriptRunsBeforeTheHostStarts)
 {
 	static UClass* Class = FContentClassBuilder(TEXT("BP_HydraEarlyAsker"), AHydraPluginActor::StaticClass())
@@ -195,6 +175,61 @@ TEST_F(HydraHost, EventsCarryThePreviousTicksObjects)
 	TickAt(2);
 	EXPECT_EQ(HydraTestLog().Matching("HydraB1Pressed"), (std::vector<std::string>{ "HydraB1Pressed(0)", "HydraB1Pressed(1)" }));
 	EXPECT_TRUE(Actor->ControllerObjects[0]->b1Pressed);
+}
+
+TEST_F(HydraHost, ReceiverHandlingOnlyB1GetsItQuietly)
+{
+	static UClass* Class = FContentClassBuilder(TEXT("BP_HydraB1Only"), AHydraPluginActor::StaticClass())
+		.Handle(TEXT("HydraB1Pressed"), [](UObject* Self, UFunction* Event, void* Parms) { HydraTestLog().AddEvent(Self, Event, Parms); })
+		.Build();
+	ASSERT_NE(Class, nullptr);
+	const FHydraTestController Docked = { .bDocked = true, .WhichHand = 1 };
+	FHydraTestController Pressed = Docked;
+	Pressed.Buttons = 0x20;
+	PlayFrames({ { { Docked } }, { { Pressed } } });
+	World->SpawnActor<AHydraPluginActor>(Class);
+	TickAt(1);
+	HydraTestLog().Clear();
+	Log->Clear();
+	TickAt(2);
+	// HydraAnyButtonPressed, raised just before, finds no handler and says nothing.
+	EXPECT_EQ(HydraTestLog().Entries, (std::vector<std::string>{ "HydraB1Pressed(0)", "pressed HydraLeftB1" }));
+	EXPECT_TRUE(Log->GetLines().empty());
+	EXPECT_EQ(ScreenWarnings(), 0);
+}
+
+TEST_F(HydraHost, ControllerMovedHandlerChangesOnlyItsCopies)
+{
+	static UClass* Class = FContentClassBuilder(TEXT("BP_HydraMoveScribbler"), AHydraPluginActor::StaticClass())
+		.Handle(TEXT("HydraControllerMoved"), [](UObject* Self, UFunction* Event, void* Parms) {
+			HydraTestLog().AddEvent(Self, Event, Parms);
+			for (const TCHAR* Name : { TEXT("position"), TEXT("velocity"), TEXT("acceleration") })
+			{
+				*Event->FindPropertyByName(Name)->ContainerPtrToValuePtr<FVector>(Parms) = FVector(999.f);
+			}
+			for (const TCHAR* Name : { TEXT("orientation"), TEXT("angularVelocity") })
+			{
+				*Event->FindPropertyByName(Name)->ContainerPtrToValuePtr<FRotator>(Parms) = FRotator(99.f);
+			}
+		})
+		.Build();
+	ASSERT_NE(Class, nullptr);
+	// Engine position (100, 0, 0), then (101, 0, 0).
+	PlayFrames({ { { { .WhichHand = 1, .Position = { 0.f, 0.f, -1000.f } } } }, { { { .WhichHand = 1, .Position = { 0.f, 0.f, -1010.f } } } } });
+	AHydraPluginActor* Actor = World->SpawnActor<AHydraPluginActor>(Class);
+	TickAt(1, 0.5f);
+	HydraTestLog().Clear();
+	TickAt(2, 0.5f);
+	// The inputs after the event, the records and the next pass's motion all use the device's values.
+	EXPECT_EQ(HydraTestLog().Entries, (std::vector<std::string>{ "HydraControllerMoved(0,[101,0,0],[2,0,0],[-396,0,0],[0,0,0],[0,0,0])",
+		"HydraLeftMotionX=0.505", "HydraLeftMotionY=0", "HydraLeftMotionZ=0", "HydraLeftRotationPitch=0", "HydraLeftRotationYaw=0",
+		"HydraLeftRotationRoll=0" }));
+	const FHydraControllerRecord* Record = Actor->LatestRecord(0);
+	ASSERT_NE(Record, nullptr);
+	EXPECT_EQ(Record->Position, FVector(101.f, 0.f, 0.f));
+	EXPECT_EQ(Record->Velocity, FVector(2.f, 0.f, 0.f));
+	EXPECT_EQ(Record->Rotation, FRotator::ZeroRotator);
+	EXPECT_EQ(Record->AngularVelocity, FRotator::ZeroRotator);
 }
 
 class HydraFrames : public FHydraTest
@@ -404,6 +439,62 @@ INSTANTIATE_TEST_SUITE_P(Hosts, HydraHostReferences,
 		return Stream.str();
 	});
 
+// Two hosts, each able to receive its events: the first started, then the second.
+class HydraTwoHosts : public HydraHostLifetime, public ::testing::WithParamInterface<std::pair<EHydraHostKind, EHydraHostKind>>
+{
+protected:
+	HydraBlueprintDelegate* SpawnReceivingHost(EHydraHostKind Kind)
+	{
+		switch (Kind)
+		{
+		case EHydraHostKind::Actor:
+			return SpawnRecordingActor();
+		case EHydraHostKind::PlayerController:
+			return Cast<AHydraPlayerController>(SpawnPlayer(RecordingControllerClass()));
+		case EHydraHostKind::Component:
+			return SpawnComponentOn(ImplementingActorClass());
+		}
+		return nullptr;
+	}
+};
+
+TEST_P(HydraTwoHosts, OnlyTheHostStartedLastReceivesWhileEveryHostPolls)
+{
+	PlayFrames({ { { LeftHand } }, { { LeftHand, RightHand } }, FHydraTestFrame{ { LeftHand, RightHand }, -1 } });
+	HydraBlueprintDelegate* First = SpawnReceivingHost(GetParam().first);
+	HydraBlueprintDelegate* Second = SpawnReceivingHost(GetParam().second);
+	ASSERT_NE(First, nullptr);
+	ASSERT_NE(Second, nullptr);
+	EXPECT_EQ(Module().GetEventHandler(), (HydraEventHandler*)Second);
+	TickAt(1);
+	HydraTestLog().Clear();
+	TickAt(2);
+	// One receiver of the events.
+	EXPECT_EQ(HydraTestLog().Matching("HydraControllerEnabled"), std::vector<std::string>{ "HydraControllerEnabled(1)" });
+	// Both hosts' objects follow the device, and both report the same frames.
+	EXPECT_TRUE(First->ControllerObjects[1]->isRightHand());
+	EXPECT_TRUE(Second->ControllerObjects[1]->isRightHand());
+	EXPECT_TRUE(First->IsAvailable());
+	EXPECT_TRUE(Second->IsAvailable());
+	// Two polls per frame.
+	Log->Clear();
+	TickAt(3);
+	EXPECT_EQ(HydraClassLines(*Log).size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, HydraTwoHosts,
+	::testing::Values(std::make_pair(EHydraHostKind::Actor, EHydraHostKind::Component),
+		std::make_pair(EHydraHostKind::Actor, EHydraHostKind::PlayerController),
+		std::make_pair(EHydraHostKind::PlayerController, EHydraHostKind::Actor)),
+	[](const ::testing::TestParamInfo<std::pair<EHydraHostKind, EHydraHostKind>>& Info)
+	{
+		std::ostringstream Stream;
+		PrintTo(Info.param.first, &Stream);
+		Stream << "Then";
+		PrintTo(Info.param.second, &Stream);
+		return Stream.str();
+	});
+
 TEST_F(HydraHostLifetime, HostDestroyedByItsOwnHandlerEndsThePassQuietly)
 {
 	static UClass* Class = FContentClassBuilder(TEXT("BP_HydraSelfDestroyer"), AHydraPluginActor::StaticClass())
@@ -413,10 +504,15 @@ TEST_F(HydraHostLifetime, HostDestroyedByItsOwnHandlerEndsThePassQuietly)
 		})
 		.Build();
 	ASSERT_NE(Class, nullptr);
-	PlayFrames({ { { LeftHand, RightHand } } });
+	PlayFrames({ { { { .WhichHand = 1, .Trigger = 0.7f, .Buttons = 0x20 }, RightHand } } });
 	World->SpawnActor<AHydraPluginActor>(Class);
 	TickAt(1);
-	EXPECT_EQ(HydraTestLog().Matching("destroying").size(), 1u) << "the second controller's event is not delivered";
+	// The second controller's event is not delivered, and the left controller's input stays on
+	// the left keys after its handler is gone.
+	EXPECT_EQ(HydraTestLog().Entries, (std::vector<std::string>{ "destroying", "HydraLeftTrigger=0.7", "pressed HydraLeftTriggerAxis",
+		"pressed HydraLeftB1", "HydraLeftMotionX=0", "HydraLeftMotionY=0", "HydraLeftMotionZ=0", "HydraLeftRotationPitch=0",
+		"HydraLeftRotationYaw=0", "HydraLeftRotationRoll=0", "HydraRightMotionX=0", "HydraRightMotionY=0", "HydraRightMotionZ=0",
+		"HydraRightRotationPitch=0", "HydraRightRotationYaw=0", "HydraRightRotationRoll=0" }));
 	CollectGarbage(RF_NoFlags);
 	TickAt(1);
 	EXPECT_EQ(Module().GetEventHandler(), nullptr);

@@ -2,6 +2,8 @@
 // and shut-down.
 #include "HydraTestSupport.h"
 
+#include "HydraFrameBuffers.h"
+
 #include <cstdlib>
 #include <dlfcn.h>
 
@@ -22,6 +24,8 @@ namespace
 		std::vector<std::string> ShutdownLines;
 		/** What the library's exit answers at shut-down. */
 		int32 ExitResult = 0;
+		/** What the device's newest-data read answers during the polls. */
+		int ReadResult = 0;
 	};
 
 	void PrintTo(const FStartupCase& Case, std::ostream* Stream)
@@ -41,6 +45,9 @@ namespace
 		{ "NoEntryPoints", "NoEntryPoints", nullptr, { Attempt, "LogClass: Hydra Unavailable." }, false, "", {} },
 		{ "InitFails", nullptr, "-1", { Attempt, "LogClass: Hydra Unavailable." }, false, "LogClass: Collector data not available.",
 			{ "LogClass: Hydra Clean shutdown." } },
+		// A failed read says so, whatever start-up gave.
+		{ "InitFailsThenReadFails", nullptr, "-1", { Attempt, "LogClass: Hydra Unavailable." }, false,
+			"LogClass: Error: Hydra Error! Failed to get freshest data.", { "LogClass: Hydra Clean shutdown." }, 0, -1 },
 		{ "Ready", nullptr, nullptr, { Attempt, "LogClass: Hydra Available." }, true, "", { "LogClass: Hydra Clean shutdown." } },
 		// An unclean exit writes no shut-down line; the library and the buffers still go.
 		{ "ExitFails", nullptr, nullptr, { Attempt, "LogClass: Hydra Available." }, true, "", {}, -1 },
@@ -48,22 +55,61 @@ namespace
 
 	typedef void (*FSetExitResultFunction)(int32_t);
 
-	const char* const KeyNames[] = {
-		"JoystickX", "JoystickY", "JoystickClick", "B1", "B2", "B3", "B4", "Start", "Trigger", "TriggerAxis", "Bumper",
-		"MotionX", "MotionY", "MotionZ", "RotationPitch", "RotationYaw", "RotationRoll",
+	/** One key of a side: "Hydra" + side + Name, shown as "Hydra " + side + " " + Display, localised under "Hydra" + side + Localization. */
+	struct FKeyRow
+	{
+		const char* Name;
+		const char* Display;
+		const char* Localization;
+		bool bAxis;
 	};
+
+	// In registration order.
+	const FKeyRow KeyRows[] = {
+		{ "JoystickX", "Joystick X", "JoystickX", true },
+		{ "JoystickY", "Joystick Y", "JoystickY", true },
+		{ "JoystickClick", "Joystick Click", "JoystickClick", false },
+		{ "B1", "B1", "B1", false },
+		{ "B2", "B2", "B2", false },
+		{ "B3", "B3", "B3", false },
+		{ "B4", "B4", "B4", false },
+		{ "Start", "Start", "Start", false },
+		{ "Trigger", "Trigger", "Trigger", true },
+		{ "TriggerAxis", "Trigger Click", "TriggerClick", false },
+		{ "Bumper", "Bumper", "Bumper", false },
+		{ "MotionX", "Motion X", "MotionX", true },
+		{ "MotionY", "Motion Y", "MotionY", true },
+		{ "MotionZ", "Motion Z", "MotionZ", true },
+		{ "RotationPitch", "Rotation Pitch", "RotationPitch", true },
+		{ "RotationYaw", "Rotation Yaw", "RotationYaw", true },
+		{ "RotationRoll", "Rotation Roll", "RotationRoll", true },
+	};
+
+	const char* const Sides[] = { "Left", "Right" };
 
 	int32 RegisteredHydraKeys()
 	{
 		int32 Count = 0;
-		for (const char* Side : { "Left", "Right" })
+		for (const char* Side : Sides)
 		{
-			for (const char* Key : KeyNames)
+			for (const FKeyRow& Row : KeyRows)
 			{
-				Count += EKeys::IsKeyRegistered(FKey((std::string("Hydra") + Side + Key).c_str())) ? 1 : 0;
+				Count += EKeys::IsKeyRegistered(FKey((std::string("Hydra") + Side + Row.Name).c_str())) ? 1 : 0;
 			}
 		}
 		return Count;
+	}
+
+	/** Whether the dynamic loader still holds the library at Path. */
+	bool IsLibraryLoaded(const FString& Path)
+	{
+		void* Handle = dlopen(TCHAR_TO_UTF8(*Path), RTLD_NOW | RTLD_NOLOAD);
+		if (!Handle)
+		{
+			return false;
+		}
+		dlclose(Handle);
+		return true;
 	}
 }
 
@@ -109,7 +155,7 @@ TEST_P(HydraModuleStartup, LogsItsOutcomeAndRegistersKeysOnlyWhenReady)
 	EXPECT_EQ(RegisteredHydraKeys(), Case.bKeysRegistered ? 34 : 0);
 
 	// Two ticks of a host: each poll logs the outcome's line, if any, and nothing else.
-	PlayFrames({ FHydraTestFrame{ { { .WhichHand = 1 }, { .WhichHand = 2 } } } });
+	PlayFrames({ FHydraTestFrame{ { { .WhichHand = 1 }, { .WhichHand = 2 } }, Case.ReadResult } });
 	SpawnRecordingActor();
 	Log->Clear();
 	TickAt(1);
@@ -122,16 +168,26 @@ TEST_P(HydraModuleStartup, LogsItsOutcomeAndRegistersKeysOnlyWhenReady)
 	EXPECT_EQ(HydraClassLines(*Log), ExpectedPolls);
 	EXPECT_EQ(HydraTestLog().Matching("Hydra").empty(), !Case.bKeysRegistered);
 
-	// Shut-down exits the library only when it was reached; the buffers go in every case.
+	// Shut-down exits the library only when it was reached; the library and the buffers go in
+	// every case.
 	World->DestroyWorld();
 	World = nullptr;
 	Log->Clear();
 	FSetExitResultFunction SetExitResult = (FSetExitResultFunction)dlsym(Device, "sixenseSimSetExitResult");
 	ASSERT_NE(SetExitResult, nullptr);
 	SetExitResult(Case.ExitResult);
+	const uint64 LiveBytesBefore = FMemory::GetStats().LiveBytes;
 	UnloadHydraModule();
+	const uint64 LiveBytesAfter = FMemory::GetStats().LiveBytes;
 	SetExitResult(0);
 	EXPECT_EQ(HydraClassLines(*Log), Case.ShutdownLines);
+
+	const int64 BufferBytes = (int64)(sizeof(HydraFrameBuffers) + sizeof(sixenseAllControllerData) + sizeof(FHydraFrameRecord) * (1 + HYDRA_HISTORY_LENGTH));
+	EXPECT_GE((int64)LiveBytesBefore - (int64)LiveBytesAfter, BufferBytes) << "the buffers are freed";
+	// With this test's own handle gone, nothing may hold the library any more.
+	dlclose(Device);
+	Device = nullptr;
+	EXPECT_FALSE(IsLibraryLoaded(LibraryPath)) << "the library is freed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Libraries, HydraModuleStartup, ::testing::ValuesIn(StartupCases),
@@ -148,35 +204,38 @@ TEST_F(HydraModule, RegistersItsNameWithTheModuleManager)
 	EXPECT_FALSE(FModuleManager::Get().GetModule(TEXT("HydraPlugin"))->IsGameModule());
 }
 
-TEST_F(HydraModule, KeysCarryTheirDisplayTextAndKind)
+TEST_F(HydraModule, KeysCarryTheirDisplayTextAndKindInRegistrationOrder)
 {
-	struct FKeyCase
+	std::vector<std::string> Expected;
+	for (const char* Side : Sides)
 	{
-		const char* Key;
-		const TCHAR* Display;
-		const TCHAR* LocalizationKey;
-		bool bAxis;
-	};
-	const FKeyCase Cases[] = {
-		{ "HydraLeftJoystickX", TEXT("Hydra Left Joystick X"), TEXT("HydraLeftJoystickX"), true },
-		{ "HydraLeftB1", TEXT("Hydra Left B1"), TEXT("HydraLeftB1"), false },
-		{ "HydraLeftTriggerAxis", TEXT("Hydra Left Trigger Click"), TEXT("HydraLeftTriggerClick"), false },
-		{ "HydraRightTriggerAxis", TEXT("Hydra Right Trigger Click"), TEXT("HydraRightTriggerClick"), false },
-		{ "HydraRightTrigger", TEXT("Hydra Right Trigger"), TEXT("HydraRightTrigger"), true },
-		{ "HydraRightJoystickClick", TEXT("Hydra Right Joystick Click"), TEXT("HydraRightJoystickClick"), false },
-		{ "HydraRightRotationRoll", TEXT("Hydra Right Rotation Roll"), TEXT("HydraRightRotationRoll"), true },
-	};
-	for (const FKeyCase& Case : Cases)
-	{
-		SCOPED_TRACE(Case.Key);
-		const FKey Key(Case.Key);
-		ASSERT_TRUE(Key.IsValid());
-		const FText Display = Key.GetDisplayName();
-		EXPECT_EQ(Display.ToString(), FString(Case.Display));
-		EXPECT_EQ(Display.GetNamespace(), FString(TEXT("HydraPlugin")));
-		EXPECT_EQ(Display.GetKey(), FString(Case.LocalizationKey));
-		EXPECT_EQ(Key.IsFloatAxis(), Case.bAxis);
-		EXPECT_EQ(Key.IsGamepadKey(), !Case.bAxis);
-		EXPECT_FALSE(Key.IsVectorAxis());
+		for (const FKeyRow& Row : KeyRows)
+		{
+			const std::string Name = std::string("Hydra") + Side + Row.Name;
+			SCOPED_TRACE(Name);
+			Expected.push_back(Name);
+			const FKey Key(Name.c_str());
+			ASSERT_TRUE(Key.IsValid());
+			const FText Display = Key.GetDisplayName();
+			EXPECT_EQ(Display.ToString().ToUtf8(), std::string("Hydra ") + Side + " " + Row.Display);
+			EXPECT_EQ(Display.GetNamespace(), FString(TEXT("HydraPlugin")));
+			EXPECT_EQ(Display.GetKey().ToUtf8(), std::string("Hydra") + Side + Row.Localization);
+			EXPECT_EQ(Key.IsFloatAxis(), Row.bAxis);
+			EXPECT_EQ(Key.IsGamepadKey(), !Row.bAxis);
+			EXPECT_FALSE(Key.IsVectorAxis());
+		}
 	}
+
+	TArray<FKey> AllKeys;
+	EKeys::GetAllKeys(AllKeys);
+	std::vector<std::string> Registered;
+	for (const FKey& Key : AllKeys)
+	{
+		const std::string Name = Key.ToString().ToUtf8();
+		if (Name.rfind("Hydra", 0) == 0)
+		{
+			Registered.push_back(Name);
+		}
+	}
+	EXPECT_EQ(Registered, Expected);
 }

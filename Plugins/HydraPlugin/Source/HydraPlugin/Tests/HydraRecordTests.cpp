@@ -41,11 +41,14 @@ TEST(HydraConversion, QuaternionAxesAreSwappedWithoutNormalising)
 	{
 		float Device[4];
 		FQuat Engine;
+		FRotator Rotation;
 	};
 	const FCase Cases[] = {
-		{ { 0.f, 0.f, 0.f, 1.f }, FQuat(0.f, 0.f, 0.f, 1.f) },
-		{ { 0.1f, 0.2f, 0.3f, 0.9f }, FQuat(0.3f, -0.1f, -0.2f, 0.9f) },
-		{ { 0.f, 0.f, 0.f, 2.f }, FQuat(0.f, 0.f, 0.f, 2.f) },
+		{ { 0.f, 0.f, 0.f, 1.f }, FQuat(0.f, 0.f, 0.f, 1.f), FRotator(0.f, 0.f, 0.f) },
+		{ { 0.1f, 0.2f, 0.3f, 0.9f }, FQuat(0.3f, -0.1f, -0.2f, 0.9f), FRotator(3.4398f, -25.0169f, -35.9421f) },
+		{ { 0.f, 0.f, 0.f, 2.f }, FQuat(0.f, 0.f, 0.f, 2.f), FRotator(0.f, 0.f, 0.f) },
+		// A quarter turn about the device's y axis is a quarter turn of yaw.
+		{ { 0.f, -0.70710677f, 0.f, 0.70710677f }, FQuat(0.f, 0.f, 0.70710677f, 0.70710677f), FRotator(0.f, 90.f, 0.f) },
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -53,9 +56,10 @@ TEST(HydraConversion, QuaternionAxesAreSwappedWithoutNormalising)
 		FMemory::Memcpy(Source.rot_quat, Case.Device, sizeof(Case.Device));
 		const FHydraControllerRecord Record = Converted(Source);
 		EXPECT_EQ(Record.Quat, Case.Engine);
-		EXPECT_EQ(Record.Rotation, Case.Engine.Rotator());
+		EXPECT_NEAR(Record.Rotation.Pitch, Case.Rotation.Pitch, 1e-3f);
+		EXPECT_NEAR(Record.Rotation.Yaw, Case.Rotation.Yaw, 1e-3f);
+		EXPECT_NEAR(Record.Rotation.Roll, Case.Rotation.Roll, 1e-3f);
 	}
-	EXPECT_EQ(Converted(DeviceRecord()).Rotation, FRotator::ZeroRotator);
 }
 
 TEST(HydraConversion, DeliveredFieldsPassThroughAndDerivedOnesStartClear)
@@ -154,23 +158,42 @@ protected:
 	}
 };
 
-TEST_F(HydraSingleControllerFill, ButtonBitsBecomeTheSevenButtonProperties)
+TEST_F(HydraSingleControllerFill, EachButtonBitSetsItsOwnProperty)
 {
+	struct FCase
+	{
+		uint32 Buttons;
+		std::vector<std::string> Pressed;
+	};
+	const FCase Cases[] = {
+		{ 0x20, { "b1Pressed" } },
+		{ 0x40, { "b2Pressed" } },
+		{ 0x08, { "b3Pressed" } },
+		{ 0x10, { "b4Pressed" } },
+		{ 0x01, { "startPressed" } },
+		{ 0x80, { "bumperPressed" } },
+		{ 0x100, { "joystickClicked" } },
+		// Bits 0x02 and 0x04 belong to no property.
+		{ 0x06, {} },
+		{ 0x1F9, { "b1Pressed", "b2Pressed", "b3Pressed", "b4Pressed", "startPressed", "bumperPressed", "joystickClicked" } },
+	};
 	UHydraSingleController* Object = NewObject<UHydraSingleController>(GetTransientPackage());
-	FHydraControllerRecord Source = Record();
-	Source.Buttons = 0x1F9;
-	Object->setFromSixenseDataUE(&Source);
-	for (bool bPressed : { Object->b1Pressed, Object->b2Pressed, Object->b3Pressed, Object->b4Pressed, Object->startPressed,
-			 Object->bumperPressed, Object->joystickClicked })
+	for (const FCase& Case : Cases)
 	{
-		EXPECT_TRUE(bPressed);
-	}
-	Source.Buttons = 0x06;
-	Object->setFromSixenseDataUE(&Source);
-	for (bool bPressed : { Object->b1Pressed, Object->b2Pressed, Object->b3Pressed, Object->b4Pressed, Object->startPressed,
-			 Object->bumperPressed, Object->joystickClicked })
-	{
-		EXPECT_FALSE(bPressed);
+		SCOPED_TRACE(Case.Buttons);
+		FHydraControllerRecord Source = Record();
+		Source.Buttons = Case.Buttons;
+		Object->setFromSixenseDataUE(&Source);
+		// Every bool property that reads true, as a script sees them.
+		std::vector<std::string> Pressed;
+		for (TFieldIterator<UBoolProperty> It(UHydraSingleController::StaticClass(), EFieldIteratorFlags::ExcludeSuper); It; ++It)
+		{
+			if (It->GetPropertyValue_InContainer(Object))
+			{
+				Pressed.push_back(It->GetName().ToUtf8());
+			}
+		}
+		EXPECT_EQ(Pressed, Case.Pressed);
 	}
 }
 
