@@ -31,19 +31,6 @@ std::vector<std::string> ScreenMessages()
 	return Result;
 }
 
-/** Whether Pointer is a live engine object; never reads through it, as it may have been freed. */
-bool IsLiveObject(const UObject* Pointer)
-{
-	for (FObjectIterator It; It; ++It)
-	{
-		if (*It == Pointer)
-		{
-			return true;
-		}
-	}
-	return false;
-}
-
 class LeapController : public FLeapControllerTest
 {
 protected:

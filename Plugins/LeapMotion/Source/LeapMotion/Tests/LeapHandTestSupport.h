@@ -1,5 +1,4 @@
-// What the hand, arm, pointable, finger and bone tests share: reading properties as scripts see
-// them, comparing vectors and bases, and the reflected surface of a class written out as text.
+// What the hand, arm, pointable, finger and bone tests share: comparing vectors and bases, and the reflected surface of a class written out as text.
 #pragma once
 
 #include "LeapMotionTestSupport.h"
@@ -12,29 +11,6 @@
 // In a namespace of their own: the plug-in's test files share one binary.
 namespace LeapHandTesting
 {
-/** A reflected property's value, found by name on the object's class. */
-template<typename T>
-T ReadProperty(const UObject* Object, const TCHAR* Name)
-{
-	UProperty* Property = Object ? Object->GetClass()->FindPropertyByName(FName(Name)) : nullptr;
-	if (!Property || !TPropertyTraits<T>::Matches(Property))
-	{
-		ADD_FAILURE() << "no property " << TCHAR_TO_UTF8(Name) << " of that type";
-		return T{};
-	}
-	const void* Value = Property->ContainerPtrToValuePtr<void>(Object);
-	if constexpr (std::is_same_v<T, bool>)
-	{
-		return ((UBoolProperty*)Property)->GetPropertyValue(Value);
-	}
-	else
-	{
-		T Result{};
-		Property->CopySingleValue(&Result, Value);
-		return Result;
-	}
-}
-
 /** The fixture of the hand, arm, pointable, finger and bone tests. */
 class FLeapHandPartTest : public FLeapTest
 {
@@ -51,19 +27,6 @@ protected:
 		return Child;
 	}
 };
-
-/** Whether an object is still alive, found among the live objects: a collected one is never touched. */
-inline bool IsLiveObject(const void* Object)
-{
-	for (FObjectIterator It; It; ++It)
-	{
-		if ((const void*)*It == Object)
-		{
-			return true;
-		}
-	}
-	return false;
-}
 
 /** The device-to-engine conversion outside HMD mode, written out: X = -0.1 z, Y = 0.1 x, Z = 0.1 y. */
 inline FVector EngineFromDevice(const Leap::Vector& Device)

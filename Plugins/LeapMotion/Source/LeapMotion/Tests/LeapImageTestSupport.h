@@ -128,15 +128,15 @@ protected:
 		ASSERT_NE(Child, nullptr);
 		ASSERT_TRUE(Child->IsA(Case.ChildClass()));
 		CollectGarbage(RF_NoFlags);
-		ASSERT_TRUE(LeapHandTesting::IsLiveObject(Child)) << "the wrapper's reference keeps its cached object";
+		ASSERT_TRUE(IsLiveObject(Child)) << "the wrapper's reference keeps its cached object";
 		EXPECT_EQ(CallChild(Parent, Case), Child);
 
 		Child->MarkPendingKill();
 		CollectGarbage(RF_NoFlags);
-		EXPECT_FALSE(LeapHandTesting::IsLiveObject(Child));
+		EXPECT_FALSE(IsLiveObject(Child));
 		UObject* Next = CallChild(Parent, Case);
 		ASSERT_NE(Next, nullptr) << "the wrapper creates a new object in place of the destroyed one";
-		EXPECT_TRUE(LeapHandTesting::IsLiveObject(Next));
+		EXPECT_TRUE(IsLiveObject(Next));
 		EXPECT_FALSE(Next->IsPendingKill());
 	}
 

@@ -328,8 +328,8 @@ TEST_F(LeapImage, R8TextureIsANewOneChannelCopyOnEveryCall)
 
 	// The image keeps no reference to them.
 	CollectGarbage(RF_NoFlags);
-	EXPECT_FALSE(LeapHandTesting::IsLiveObject(First));
-	EXPECT_FALSE(LeapHandTesting::IsLiveObject(Second));
+	EXPECT_FALSE(IsLiveObject(First));
+	EXPECT_FALSE(IsLiveObject(Second));
 }
 
 TEST_F(LeapImage, DistortionTexturePixelTakesItsPointsPairOfTheMapRow)

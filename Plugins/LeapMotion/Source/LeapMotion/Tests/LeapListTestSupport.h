@@ -86,29 +86,6 @@ namespace LeapListTesting
 		bool bWasAbstract;
 	};
 
-	/** A reflected property of Object as scripts read it (a failure and a zero value when it is missing or of another type). */
-	template<typename T>
-	T ReadProperty(const UObject* Object, const TCHAR* Name)
-	{
-		UProperty* Property = Object ? Object->GetClass()->FindPropertyByName(FName(Name)) : nullptr;
-		if (!TPropertyTraits<T>::Matches(Property))
-		{
-			ADD_FAILURE() << "no property " << TCHAR_TO_UTF8(Name) << " of that type";
-			return T{};
-		}
-		const void* Value = Property->ContainerPtrToValuePtr<void>(Object);
-		if constexpr (std::is_same<T, bool>::value)
-		{
-			return ((UBoolProperty*)Property)->GetPropertyValue(Value);
-		}
-		else
-		{
-			T Result{};
-			Property->CopySingleValue(&Result, Value);
-			return Result;
-		}
-	}
-
 	/** Calls Function by name with one parameter and returns its result (a failure and a zero value when the call cannot be made). */
 	template<typename TResult, typename TArg>
 	TResult CallWithArgument(UObject* Target, const TCHAR* Function, const TCHAR* Parameter, const TArg& Argument)
@@ -133,19 +110,6 @@ namespace LeapListTesting
 			return TResult{};
 		}
 		return Call.GetReturnValue<TResult>();
-	}
-
-	/** Whether Pointer is a live object, without reading through it. */
-	inline bool IsLiveObject(const void* Pointer)
-	{
-		for (FObjectIterator It; It; ++It)
-		{
-			if ((const void*)*It == Pointer)
-			{
-				return true;
-			}
-		}
-		return false;
 	}
 
 	/**

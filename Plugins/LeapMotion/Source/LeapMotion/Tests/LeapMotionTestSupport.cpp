@@ -47,6 +47,18 @@ UObject* FLeapTest::CallForObject(UObject* Target, const TCHAR* Function)
 	return Call.GetReturnValue<UObject*>();
 }
 
+bool IsLiveObject(const void* Pointer)
+{
+	for (FObjectIterator It; It; ++It)
+	{
+		if ((const void*)*It == Pointer)
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
 LeapSimulation::FHand MakeHand(int32_t Id, bool bIsLeft, const Leap::Vector& PalmPosition)
 {
 	LeapSimulation::FHand Hand;

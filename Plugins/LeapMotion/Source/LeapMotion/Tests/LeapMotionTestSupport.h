@@ -30,6 +30,32 @@ protected:
 	Leap::Controller* Controller = nullptr;
 };
 
+/** Whether Pointer is a live engine object, found among the live objects: a freed one is never read through. */
+bool IsLiveObject(const void* Pointer);
+
+/** A reflected property of Object as scripts read it (a failure and a zero value when it is missing or of another type). */
+template<typename T>
+T ReadProperty(const UObject* Object, const TCHAR* Name)
+{
+	UProperty* Property = Object ? Object->GetClass()->FindPropertyByName(FName(Name)) : nullptr;
+	if (!Property || !TPropertyTraits<T>::Matches(Property))
+	{
+		ADD_FAILURE() << "no property " << TCHAR_TO_UTF8(Name) << " of that type";
+		return T{};
+	}
+	const void* Value = Property->ContainerPtrToValuePtr<void>(Object);
+	if constexpr (std::is_same_v<T, bool>)
+	{
+		return ((UBoolProperty*)Property)->GetPropertyValue(Value);
+	}
+	else
+	{
+		T Result{};
+		Property->CopySingleValue(&Result, Value);
+		return Result;
+	}
+}
+
 /** One hand of a device frame, with the fields tests usually set. */
 LeapSimulation::FHand MakeHand(int32_t Id, bool bIsLeft, const Leap::Vector& PalmPosition);
 /** A frame at device time Time holding Hands. */
