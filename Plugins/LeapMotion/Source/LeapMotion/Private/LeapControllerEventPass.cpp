@@ -106,12 +106,14 @@ void ULeapController::RunEventPass()
 bool ULeapController::RaiseHandEvents(const Leap::Hand& Hand)
 {
 	const int32 HandId = Hand.id();
-	if (FindHandState(HandStates, HandId) == INDEX_NONE)
+	// Records are only ever appended, so the index stays good while handlers run.
+	int32 StateIndex = FindHandState(HandStates, HandId);
+	if (StateIndex == INDEX_NONE)
 	{
-		HandStates.Add(FHandState{ false, false, 0, HandId });
+		StateIndex = HandStates.Add(FHandState{ false, false, 0, HandId });
 	}
 	// A copy: handlers run between here and the write-back.
-	const FHandState Before = HandStates[FindHandState(HandStates, HandId)];
+	const FHandState Before = HandStates[StateIndex];
 
 	UHand* HandPayload = Payload(*this, HandObject);
 	if (!HandPayload)
@@ -217,7 +219,7 @@ bool ULeapController::RaiseHandEvents(const Leap::Hand& Hand)
 		return false;
 	}
 
-	FHandState& After = HandStates[FindHandState(HandStates, HandId)];
+	FHandState& After = HandStates[StateIndex];
 	After.bGrabbed = bGrabbedNow;
 	After.bPinched = bPinchedNow;
 	After.FingerCount = FingerCount;
