@@ -1,7 +1,5 @@
 #include "CoreUObjectPrivate.h"
 
-#include <cwctype>
-
 // ---------------------------------------------------------------------------------------------
 // Frames
 
@@ -121,7 +119,7 @@ FEventNameRegistrar::FEventNameRegistrar(std::initializer_list<FEventNameEntry> 
 	for (const FEventNameEntry& Entry : Entries)
 	{
 		SIZE_T Index = Count++;
-		while (Index > 0 && FClassTableBuilder::CompareNames(Sorted[Index - 1].Text, Entry.Text) > 0)
+		while (Index > 0 && FCString::Stricmp(Sorted[Index - 1].Text, Entry.Text) > 0)
 		{
 			Sorted[Index] = Sorted[Index - 1];
 			--Index;
@@ -287,19 +285,6 @@ void FClassTableBuilder::CheckThunk(UClass* Class, const TCHAR* Name, uint32 Fun
 		bDeclaredFromMember ? TEXT("a function declared from its member function runs a native thunk, so it needs FUNC_Native")
 			: bHasThunk ? TEXT("a thunk is given but the function is not FUNC_Native")
 						: TEXT("a native function needs a thunk: declare it from its member function or give .Thunk(&Class::execName)"));
-}
-
-int32 FClassTableBuilder::CompareNames(const TCHAR* A, const TCHAR* B)
-{
-	for (;; ++A, ++B)
-	{
-		const wint_t CharA = towlower((wint_t)*A);
-		const wint_t CharB = towlower((wint_t)*B);
-		if (CharA != CharB || !CharA)
-		{
-			return CharA < CharB ? -1 : CharA > CharB ? 1 : 0;
-		}
-	}
 }
 
 void FClassTableBuilder::Finish(UClass* Class)

@@ -415,8 +415,7 @@ struct FClassTableBuilder
 	// A native function needs a thunk and a thunk a native function; a function declared from
 	// its member function is native.
 	static void CheckThunk(UClass* Class, const TCHAR* Name, uint32 FunctionFlags, bool bHasThunk, bool bDeclaredFromMember);
-	// Names in the order the header tool lists them: case-insensitive.
-	static int32 CompareNames(const TCHAR* A, const TCHAR* B);
+
 };
 
 template<class TClass>
@@ -445,7 +444,7 @@ UClass* TClassTable<TClass>::Construct()
 	UObjectForceRegistration(Class);
 	Class->ClassFlags |= AddedClassFlags;
 
-	// Events take the places the table gives them, in name order.
+	// Events take the places the table gives them, in name order (case-insensitive, as names compare).
 	std::vector<SIZE_T> EventSlots;
 	for (SIZE_T Index = 0; Index < Functions.size(); ++Index)
 	{
@@ -460,7 +459,7 @@ UClass* TClassTable<TClass>::Construct()
 		Events.push_back(Functions[Slot]);
 	}
 	std::stable_sort(Events.begin(), Events.end(),
-		[](const FFunctionEntry& A, const FFunctionEntry& B) { return FClassTableBuilder::CompareNames(A.Name, B.Name) < 0; });
+		[](const FFunctionEntry& A, const FFunctionEntry& B) { return FCString::Stricmp(A.Name, B.Name) < 0; });
 	for (SIZE_T Index = 0; Index < EventSlots.size(); ++Index)
 	{
 		Functions[EventSlots[Index]] = Events[Index];
